@@ -1,0 +1,9 @@
+# Builds for the 32-bit x86 runtime of an x86_64 Linux machine
+# (Debian: g++-multilib).
+foreach(kind C CXX)
+  set(CMAKE_${kind}_FLAGS_INIT -m32)
+endforeach()
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT -m32)
+endforeach()
+set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)

@@ -1,0 +1,27 @@
+/* The few lines of harness the C clients share: CHECK records a failure and
+ * goes on, so one run reports every broken case. */
+#ifndef TESTS_CHECK_H
+#define TESTS_CHECK_H
+
+#include <stdio.h>
+
+static int check_failures;
+
+static void check_failed(const char *file, int line, const char *what, const char *name) {
+  fprintf(stderr, "%s:%d: %s%s%s\n", file, line, name ? name : "", name ? ": " : "", what);
+  check_failures++;
+}
+
+/* CHECK_FOR names the routine the check was about. */
+#define CHECK_FOR(name, cond) ((cond) ? (void)0 : check_failed(__FILE__, __LINE__, #cond, (name)))
+#define CHECK(cond) CHECK_FOR(NULL, cond)
+
+static int check_exit_code(void) {
+  if (check_failures != 0) {
+    fprintf(stderr, "%d check(s) failed\n", check_failures);
+    return 1;
+  }
+  return 0;
+}
+
+#endif

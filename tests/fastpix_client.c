@@ -1,0 +1,56 @@
+/* A client of libfastpix.so.0: every routine, called the ways binary clients
+ * call them, before and after the index table is set up. */
+#include <string.h>
+
+#include <fastpix/fastpix.h>
+
+#include "check.h"
+#include "foreign_calls.h"
+#include "routines.h"
+
+static void call_every_routine(void) {
+  size_t i;
+  int call;
+  for (i = 0; i < noop_routine_count; i++) {
+    const struct routine *r = &noop_routines[i];
+    for (call = 0; call < 3; call++) {
+      if (r->result == RETURNS_ZERO) {
+        CHECK_FOR(r->name, ((int (*)(void))r->entry)() == 0);
+        CHECK_FOR(r->name, call_with_many_args(r->entry) == 0);
+      } else {
+        r->entry();
+        call_with_many_args(r->entry);
+      }
+    }
+#if defined(__i386__)
+    CHECK_FOR(r->name, stack_drift_of_call(r->entry) == 0);
+#endif
+  }
+}
+
+int main(void) {
+  static unsigned char block[FASTPIX_IND_TABLE_SIZE];
+  unsigned char *table;
+
+  /* Closing first needs no earlier open: these are the process's first calls. */
+  MMX_close();
+  MMX_close_image();
+  MMX_close();
+
+  call_every_routine();
+
+  /* The setup routine takes foreign argument lists too; a null first
+   * argument copies nothing. */
+  table = MMX_ind_setup_table(NULL);
+  memset(block, 0xa5, sizeof block);
+  MMX_ind_setup_table(block);
+  call_with_many_args((void (*)(void))MMX_ind_setup_table);
+#if defined(__i386__)
+  CHECK(stack_drift_of_call((void (*)(void))MMX_ind_setup_table) == 0);
+#endif
+  CHECK(memcmp(table, block, sizeof block) == 0);
+
+  /* A set table changes no routine's answer. */
+  call_every_routine();
+  return check_exit_code();
+}

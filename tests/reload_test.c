@@ -1,0 +1,54 @@
+/* Unloading libfastpix discards its table: loaded again, it starts zeroed.
+ * Takes the library's path, so the test says exactly which file it loads. */
+#include <dlfcn.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <fastpix/fastpix.h>
+
+#include "check.h"
+
+typedef void *setup_fn(const void *);
+
+static void *open_library(const char *path) {
+  void *library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  if (library == NULL) {
+    fprintf(stderr, "%s\n", dlerror());
+  }
+  return library;
+}
+
+static int table_is_zero(void *library) {
+  setup_fn *setup = (setup_fn *)dlsym(library, "MMX_ind_setup_table");
+  const unsigned char *table = setup(NULL);
+  size_t i;
+  for (i = 0; i < FASTPIX_IND_TABLE_SIZE; i++) {
+    if (table[i] != 0) return 0;
+  }
+  return 1;
+}
+
+int main(int argc, char **argv) {
+  static unsigned char block[FASTPIX_IND_TABLE_SIZE];
+  void *library;
+  setup_fn *setup;
+
+  if (argc != 2) {
+    fprintf(stderr, "usage: %s LIBFASTPIX\n", argv[0]);
+    return 2;
+  }
+  library = open_library(argv[1]);
+  if (library == NULL) return 1;
+  CHECK(table_is_zero(library));
+  setup = (setup_fn *)dlsym(library, "MMX_ind_setup_table");
+  memset(block, 0xc3, sizeof block);
+  CHECK(memcmp(setup(block), block, sizeof block) == 0);
+  CHECK(dlclose(library) == 0);
+  CHECK(dlopen(argv[1], RTLD_NOW | RTLD_NOLOAD) == NULL);
+
+  library = open_library(argv[1]);
+  if (library == NULL) return 1;
+  CHECK(table_is_zero(library));
+  CHECK(dlclose(library) == 0);
+  return check_exit_code();
+}
