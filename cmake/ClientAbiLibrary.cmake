@@ -15,10 +15,16 @@ function(add_client_abi_library name)
     CXX_STANDARD_REQUIRED ON
     CXX_EXTENSIONS OFF
     PUBLIC_HEADER ${arg_PUBLIC_HEADER}
+    # Nothing the libraries need lives in the build tree.
+    SKIP_BUILD_RPATH ON
     LINK_DEPENDS ${export_map})
   target_include_directories(${name} INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
-  target_compile_options(${name} PRIVATE -Wall -Wextra -fno-exceptions -fno-rtti)
+  # Debug information describes the interface for the ABI checks; installs
+  # and packages strip it. It names sources relative to the project, not to
+  # wherever the tree was built.
+  target_compile_options(${name} PRIVATE -Wall -Wextra -fno-exceptions -fno-rtti
+    -g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 
   target_link_options(${name} PRIVATE
     "LINKER:--version-script=${export_map}"

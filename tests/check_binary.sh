@@ -3,8 +3,10 @@
 # relies on. Every failed point is reported; the exit status is 1 if any failed.
 #
 #   check_binary.sh LIBRARY EXPECTED_EXPORTS_FILE \
-#     --needed NAME --imports "NAME..." --class ELF32|ELF64 --machine TEXT \
-#     --osabi TEXT [--table SYMBOL]
+#     --needed NAME --class ELF32|ELF64 --machine TEXT --osabi TEXT \
+#     [--imports "NAME..."] [--table SYMBOL]
+#
+# Without --imports the library must import nothing.
 set -u
 
 library=$1 exports_file=$2

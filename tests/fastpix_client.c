@@ -28,6 +28,17 @@ static void call_every_routine(void) {
   }
 }
 
+/* Each name is a routine of its own, MMX_scalar16 and MMX_scalar16_ too. */
+static void check_routines_are_distinct(void) {
+  size_t i, j;
+  for (i = 0; i < noop_routine_count; i++) {
+    CHECK_FOR(noop_routines[i].name, noop_routines[i].entry != (void (*)(void))MMX_ind_setup_table);
+    for (j = i + 1; j < noop_routine_count; j++) {
+      CHECK_FOR(noop_routines[i].name, noop_routines[i].entry != noop_routines[j].entry);
+    }
+  }
+}
+
 int main(void) {
   static unsigned char block[FASTPIX_IND_TABLE_SIZE];
   unsigned char *table;
@@ -37,6 +48,7 @@ int main(void) {
   MMX_close_image();
   MMX_close();
 
+  check_routines_are_distinct();
   call_every_routine();
 
   /* The setup routine takes foreign argument lists too; a null first

@@ -10,6 +10,15 @@
 
 typedef void *setup_fn(const void *);
 
+/* dlsym gives an object pointer; POSIX has it converted to a function
+ * pointer through the pointer's own bytes. */
+static setup_fn *find_setup(void *library) {
+  setup_fn *setup;
+  void *symbol = dlsym(library, "MMX_ind_setup_table");
+  memcpy(&setup, &symbol, sizeof setup);
+  return setup;
+}
+
 static void *open_library(const char *path) {
   void *library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
   if (library == NULL) {
@@ -19,8 +28,7 @@ static void *open_library(const char *path) {
 }
 
 static int table_is_zero(void *library) {
-  setup_fn *setup = (setup_fn *)dlsym(library, "MMX_ind_setup_table");
-  const unsigned char *table = setup(NULL);
+  const unsigned char *table = find_setup(library)(NULL);
   size_t i;
   for (i = 0; i < FASTPIX_IND_TABLE_SIZE; i++) {
     if (table[i] != 0) return 0;
@@ -40,7 +48,7 @@ int main(int argc, char **argv) {
   library = open_library(argv[1]);
   if (library == NULL) return 1;
   CHECK(table_is_zero(library));
-  setup = (setup_fn *)dlsym(library, "MMX_ind_setup_table");
+  setup = find_setup(library);
   memset(block, 0xc3, sizeof block);
   CHECK(memcmp(setup(block), block, sizeof block) == 0);
   CHECK(dlclose(library) == 0);

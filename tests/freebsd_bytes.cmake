@@ -1,0 +1,56 @@
+# Runs the FreeBSD cross-build's own bytes here. Its code is plain i386 code:
+# copies of its libraries with the OS/ABI byte set to System V load on this
+# i386 runtime, beside a stand-in libc.so.7 that provides memcpy, and the
+# same C clients run against them as against the native libraries.
+set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
+set(clients ${linked_clients} reload_test)
+
+find_program(clang_program clang)
+find_program(lld_program ld.lld)
+if(NOT clang_program OR NOT lld_program)
+  foreach(client loads_freebsd_copies ${clients})
+    add_test(NAME freebsd_bytes.${client} COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/skipped.sh
+      "the FreeBSD cross-build needs clang and ld.lld: install the Debian packages clang and lld")
+    set_tests_properties(freebsd_bytes.${client} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+  return()
+endif()
+
+include(ExternalProject)
+set(freebsd_build ${CMAKE_CURRENT_BINARY_DIR}/freebsd-i386)
+ExternalProject_Add(freebsd_i386_libraries
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${freebsd_build}
+  CMAKE_ARGS
+    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/freebsd-i386.cmake
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DBUILD_TESTING=OFF
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${freebsd_build}/fastpix/libfastpix.so.0 ${freebsd_build}/hostcaps/libhostcaps.so.0)
+
+add_executable(set_elf_osabi set_elf_osabi.c)
+include(${PROJECT_SOURCE_DIR}/freebsd-standin/CMakeLists.txt)
+add_libc_standin(freebsd_bytes_libc ${runtime_dir})
+
+set(copies)
+foreach(library fastpix hostcaps)
+  set(copy ${runtime_dir}/lib${library}.so.0)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${freebsd_build}/${library}/lib${library}.so.0 ${copy}
+    COMMAND set_elf_osabi ${copy} 0
+    DEPENDS freebsd_i386_libraries set_elf_osabi
+    COMMENT "Copying the FreeBSD lib${library}.so.0 as a System V object"
+    VERBATIM)
+  list(APPEND copies ${copy})
+endforeach()
+add_custom_target(freebsd_bytes ALL DEPENDS ${copies} freebsd_bytes_libc)
+
+# The loader takes LD_LIBRARY_PATH before the clients' own run path, so the
+# clients bind the copies; the first test shows that they do.
+add_test(NAME freebsd_bytes.loads_freebsd_copies COMMAND fastpix_client)
+set_tests_properties(freebsd_bytes.loads_freebsd_copies PROPERTIES
+  ENVIRONMENT "LD_LIBRARY_PATH=${runtime_dir};LD_TRACE_LOADED_OBJECTS=1"
+  PASS_REGULAR_EXPRESSION
+    "libfastpix.so.0 => [^\n]*freebsd-bytes/libfastpix.so.0 [^\n]*\n[^\n]*libhostcaps.so.0 => [^\n]*freebsd-bytes/libhostcaps.so.0 .*libc.so.7 => [^\n]*freebsd-bytes/libc.so.7 ")
+add_client_tests(freebsd_bytes. ${runtime_dir}/libfastpix.so.0 LD_LIBRARY_PATH=${runtime_dir})
