@@ -1,0 +1,238 @@
+// Side-by-side measurements, in one process, of the libraries' calls, table
+// setup, loading and resident memory against yardsticks of the benchmark's
+// own. The libraries are opened with dlopen so that loading and unloading
+// can be measured too; calls go through function pointers, as do the
+// yardstick calls.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <fastpix/fastpix.h>
+
+#include "local_functions.h"
+
+namespace {
+
+using VoidFn = void (*)();
+using IntFn = int (*)();
+using SetupFn = void *(*)(const void *);
+
+void *open_library(const char *path) {
+  void *library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    std::exit(2);
+  }
+  return library;
+}
+
+template <typename Fn>
+Fn find(void *library, const char *name) {
+  void *symbol = dlsym(library, name);
+  if (symbol == nullptr) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    std::exit(2);
+  }
+  return reinterpret_cast<Fn>(symbol);
+}
+
+// The client's table and a buffer of the benchmark's own to copy it into.
+alignas(64) unsigned char source_table[FASTPIX_IND_TABLE_SIZE];
+alignas(64) unsigned char own_buffer[FASTPIX_IND_TABLE_SIZE];
+
+// One loop, not inlined, serves a library routine and its yardstick alike,
+// so that the two differ only in what they call.
+[[gnu::noinline]] void call_void(benchmark::State &state, VoidFn fn) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fn);
+    fn();
+  }
+}
+
+[[gnu::noinline]] void call_int(benchmark::State &state, IntFn fn) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fn);
+    benchmark::DoNotOptimize(fn());
+  }
+}
+
+void BM_LocalNoop(benchmark::State &state) { call_void(state, &local_noop); }
+
+void BM_LocalZero(benchmark::State &state) { call_int(state, &local_zero); }
+
+void BM_LibraryNoop(benchmark::State &state) {
+  void *library = open_library(EMPTY_LIBRARY_PATH);
+  call_void(state, find<VoidFn>(library, "empty_library_noop"));
+  dlclose(library);
+}
+
+void BM_LibraryZero(benchmark::State &state) {
+  void *library = open_library(EMPTY_LIBRARY_PATH);
+  call_int(state, find<IntFn>(library, "empty_library_zero"));
+  dlclose(library);
+}
+
+void BM_FastpixNoop(benchmark::State &state) {
+  void *library = open_library(LIBFASTPIX_PATH);
+  call_void(state, find<VoidFn>(library, "MMX_open_image"));
+  dlclose(library);
+}
+
+void BM_FastpixZero(benchmark::State &state) {
+  void *library = open_library(LIBFASTPIX_PATH);
+  call_int(state, find<IntFn>(library, "MMX_scalar16_"));
+  dlclose(library);
+}
+
+void BM_HostcapsQuestion(benchmark::State &state) {
+  void *library = open_library(LIBHOSTCAPS_PATH);
+  call_int(state, find<IntFn>(library, "Get_MMX"));
+  dlclose(library);
+}
+
+void BM_RawMemcpy(benchmark::State &state) {
+  for (auto _ : state) {
+    unsigned char *destination = own_buffer;
+    benchmark::DoNotOptimize(destination);
+    std::memcpy(destination, source_table, sizeof source_table);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_SetupTable(benchmark::State &state) {
+  void *library = open_library(LIBFASTPIX_PATH);
+  auto setup = find<SetupFn>(library, "MMX_ind_setup_table");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(setup);
+    benchmark::DoNotOptimize(setup(source_table));
+    benchmark::ClobberMemory();
+  }
+  dlclose(library);
+}
+
+[[gnu::noinline]] void load_and_unload(benchmark::State &state, const char *path) {
+  for (auto _ : state) {
+    void *library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    benchmark::DoNotOptimize(library);
+    dlclose(library);
+  }
+}
+
+void BM_LoadEmptyLibrary(benchmark::State &state) { load_and_unload(state, EMPTY_LIBRARY_PATH); }
+
+void BM_LoadFastpix(benchmark::State &state) { load_and_unload(state, LIBFASTPIX_PATH); }
+
+long resident_kib() {
+  long size = 0, resident = 0;
+  FILE *statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr || std::fscanf(statm, "%ld %ld", &size, &resident) != 2) {
+    std::exit(2);
+  }
+  std::fclose(statm);
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What loading libfastpix adds to the resident set, and what its first setup
+// adds on top (the table's pages are committed then, not at load). A first
+// cycle warms the loader, whose own first dlopen in a process costs more
+// than any library it loads.
+void BM_ResidentMemory(benchmark::State &state) {
+  long loaded = 0, set_up = 0, empty_loaded = 0;
+  for (auto _ : state) {
+    for (int cycle = 0; cycle < 2; cycle++) {
+      long before = resident_kib();
+      void *library = open_library(LIBFASTPIX_PATH);
+      loaded = resident_kib() - before;
+      find<SetupFn>(library, "MMX_ind_setup_table")(source_table);
+      set_up = resident_kib() - before - loaded;
+      dlclose(library);
+
+      before = resident_kib();
+      library = open_library(EMPTY_LIBRARY_PATH);
+      empty_loaded = resident_kib() - before;
+      dlclose(library);
+    }
+  }
+  state.counters["load_KiB"] = static_cast<double>(loaded);
+  state.counters["empty_load_KiB"] = static_cast<double>(empty_loaded);
+  state.counters["first_setup_KiB"] = static_cast<double>(set_up);
+}
+
+BENCHMARK(BM_LocalNoop);
+BENCHMARK(BM_LibraryNoop);
+BENCHMARK(BM_FastpixNoop);
+BENCHMARK(BM_LocalZero);
+BENCHMARK(BM_LibraryZero);
+BENCHMARK(BM_FastpixZero);
+BENCHMARK(BM_HostcapsQuestion);
+BENCHMARK(BM_RawMemcpy);
+BENCHMARK(BM_SetupTable);
+BENCHMARK(BM_LoadEmptyLibrary);
+BENCHMARK(BM_LoadFastpix);
+BENCHMARK(BM_ResidentMemory)->Iterations(1);
+
+// Prints the usual table, then each measurement against its yardstick and
+// bound. The bounds are reported, never enforced.
+class BoundsReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs) {
+      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      for (const auto &[name, counter] : run.counters) counters_[name] = counter.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintBounds() const {
+    std::printf("\n%-58s %10s %8s  %s\n", "measurement", "figure", "bound", "");
+    Ratio("MMX_open_image call / local call", "BM_FastpixNoop", "BM_LocalNoop", 1.15);
+    Ratio("MMX_scalar16_ call / local call", "BM_FastpixZero", "BM_LocalZero", 1.15);
+    Ratio("Get_MMX call / local call", "BM_HostcapsQuestion", "BM_LocalZero", 1.15);
+    Ratio("MMX_open_image call / empty library's call", "BM_FastpixNoop", "BM_LibraryNoop", 1.15);
+    Ratio("MMX_scalar16_ call / empty library's call", "BM_FastpixZero", "BM_LibraryZero", 1.15);
+    Ratio("Get_MMX call / empty library's call", "BM_HostcapsQuestion", "BM_LibraryZero", 1.15);
+    Ratio("MMX_ind_setup_table / raw memcpy", "BM_SetupTable", "BM_RawMemcpy", 1.15);
+    Ratio("load+unload libfastpix / empty library", "BM_LoadFastpix", "BM_LoadEmptyLibrary", 1.5);
+    Amount("resident memory added by loading (KiB)", "load_KiB", 32);
+    Amount("resident memory added by loading the empty library (KiB)", "empty_load_KiB", -1);
+    Amount("resident memory added by first setup (KiB)", "first_setup_KiB", -1);
+  }
+
+ private:
+  static void Line(const char *what, double figure, double bound, bool within) {
+    if (bound < 0) {
+      std::printf("%-58s %10.2f %8s\n", what, figure, "-");
+    } else {
+      std::printf("%-58s %10.2f %8.2f  %s\n", what, figure, bound, within ? "within" : "OVER");
+    }
+  }
+  void Ratio(const char *what, const char *measured, const char *yardstick, double bound) const {
+    double ratio = times_.at(measured) / times_.at(yardstick);
+    Line(what, ratio, bound, ratio <= bound);
+  }
+  void Amount(const char *what, const char *counter, double bound) const {
+    double value = counters_.at(counter);
+    Line(what, value, bound, value <= bound);
+  }
+
+  std::map<std::string, double> times_;
+  std::map<std::string, double> counters_;
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::memset(source_table, 0x5a, sizeof source_table);
+  benchmark::Initialize(&argc, argv);
+  BoundsReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintBounds();
+  benchmark::Shutdown();
+  return 0;
+}
