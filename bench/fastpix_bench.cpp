@@ -164,26 +164,31 @@ void BM_ResidentMemory(benchmark::State &state) {
   state.counters["first_setup_KiB"] = static_cast<double>(set_up);
 }
 
-BENCHMARK(BM_LocalNoop);
-BENCHMARK(BM_LibraryNoop);
-BENCHMARK(BM_FastpixNoop);
-BENCHMARK(BM_LocalZero);
-BENCHMARK(BM_LibraryZero);
-BENCHMARK(BM_FastpixZero);
-BENCHMARK(BM_HostcapsQuestion);
-BENCHMARK(BM_RawMemcpy);
-BENCHMARK(BM_SetupTable);
-BENCHMARK(BM_LoadEmptyLibrary);
-BENCHMARK(BM_LoadFastpix);
+// Timings are the median of five runs; the resident set is read once.
+#define TIMED_BENCHMARK(fn) BENCHMARK(fn)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.2)
+TIMED_BENCHMARK(BM_LocalNoop);
+TIMED_BENCHMARK(BM_LibraryNoop);
+TIMED_BENCHMARK(BM_FastpixNoop);
+TIMED_BENCHMARK(BM_LocalZero);
+TIMED_BENCHMARK(BM_LibraryZero);
+TIMED_BENCHMARK(BM_FastpixZero);
+TIMED_BENCHMARK(BM_HostcapsQuestion);
+TIMED_BENCHMARK(BM_RawMemcpy);
+TIMED_BENCHMARK(BM_SetupTable);
+TIMED_BENCHMARK(BM_LoadEmptyLibrary);
+TIMED_BENCHMARK(BM_LoadFastpix);
 BENCHMARK(BM_ResidentMemory)->Iterations(1);
 
 // Prints the usual table, then each measurement against its yardstick and
 // bound. The bounds are reported, never enforced.
 class BoundsReporter : public benchmark::ConsoleReporter {
  public:
+  BoundsReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
       for (const auto &[name, counter] : run.counters) counters_[name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
