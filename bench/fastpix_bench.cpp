@@ -66,34 +66,33 @@ void BM_LocalNoop(benchmark::State &state) { call_void(state, &local_noop); }
 
 void BM_LocalZero(benchmark::State &state) { call_int(state, &local_zero); }
 
-void BM_LibraryNoop(benchmark::State &state) {
-  void *library = open_library(EMPTY_LIBRARY_PATH);
-  call_void(state, find<VoidFn>(library, "empty_library_noop"));
+// Calls a routine of a library that is open only while it is measured.
+template <typename Fn>
+void call_in_library(benchmark::State &state, void (*loop)(benchmark::State &, Fn),
+                     const char *path, const char *name) {
+  void *library = open_library(path);
+  loop(state, find<Fn>(library, name));
   dlclose(library);
+}
+
+void BM_LibraryNoop(benchmark::State &state) {
+  call_in_library<VoidFn>(state, call_void, EMPTY_LIBRARY_PATH, "empty_library_noop");
 }
 
 void BM_LibraryZero(benchmark::State &state) {
-  void *library = open_library(EMPTY_LIBRARY_PATH);
-  call_int(state, find<IntFn>(library, "empty_library_zero"));
-  dlclose(library);
+  call_in_library<IntFn>(state, call_int, EMPTY_LIBRARY_PATH, "empty_library_zero");
 }
 
 void BM_FastpixNoop(benchmark::State &state) {
-  void *library = open_library(LIBFASTPIX_PATH);
-  call_void(state, find<VoidFn>(library, "MMX_open_image"));
-  dlclose(library);
+  call_in_library<VoidFn>(state, call_void, LIBFASTPIX_PATH, "MMX_open_image");
 }
 
 void BM_FastpixZero(benchmark::State &state) {
-  void *library = open_library(LIBFASTPIX_PATH);
-  call_int(state, find<IntFn>(library, "MMX_scalar16_"));
-  dlclose(library);
+  call_in_library<IntFn>(state, call_int, LIBFASTPIX_PATH, "MMX_scalar16_");
 }
 
 void BM_HostcapsQuestion(benchmark::State &state) {
-  void *library = open_library(LIBHOSTCAPS_PATH);
-  call_int(state, find<IntFn>(library, "Get_MMX"));
-  dlclose(library);
+  call_in_library<IntFn>(state, call_int, LIBHOSTCAPS_PATH, "Get_MMX");
 }
 
 void BM_RawMemcpy(benchmark::State &state) {
@@ -217,11 +216,14 @@ class BoundsReporter : public benchmark::ConsoleReporter {
       std::printf("%-58s %10.2f %8.2f  %s\n", what, figure, bound, within ? "within" : "OVER");
     }
   }
+  // A --benchmark_filter may leave out either side; its line is left out too.
   void Ratio(const char *what, const char *measured, const char *yardstick, double bound) const {
+    if (times_.count(measured) == 0 || times_.count(yardstick) == 0) return;
     double ratio = times_.at(measured) / times_.at(yardstick);
     Line(what, ratio, bound, ratio <= bound);
   }
   void Amount(const char *what, const char *counter, double bound) const {
+    if (counters_.count(counter) == 0) return;
     double value = counters_.at(counter);
     Line(what, value, bound, value <= bound);
   }
