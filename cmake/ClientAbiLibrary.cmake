@@ -51,13 +51,13 @@ function(add_client_abi_library name)
     # keep the default libraries so that the driver links their runtimes.
     target_link_options(${name} PRIVATE -nodefaultlibs)
   endif()
-  if(TARGET ${CLIENT_ABI_LIBC})
-    # A stand-in C library of the build's own: linked by file, so that the
-    # installed package does not ask for it.
-    add_dependencies(${name} ${CLIENT_ABI_LIBC})
-    target_link_libraries(${name} PRIVATE $<TARGET_FILE:${CLIENT_ABI_LIBC}>)
+  if(LIBC_STANDIN)
+    # Linked by file, so that the installed package does not ask for the
+    # stand-in by target.
+    add_dependencies(${name} libc_standin)
+    target_link_libraries(${name} PRIVATE $<TARGET_FILE:libc_standin>)
   else()
-    target_link_libraries(${name} PRIVATE ${CLIENT_ABI_LIBC})
+    target_link_libraries(${name} PRIVATE c)
   endif()
 
   install(TARGETS ${name} EXPORT ${name}Targets

@@ -25,4 +25,4 @@ foreach(kind LIBRARY INCLUDE PACKAGE)
   set(CMAKE_FIND_ROOT_PATH_MODE_${kind} ONLY)
 endforeach()
 
-set(CLIENT_ABI_LIBC libc_standin CACHE STRING "C library that both libraries link against")
+set(LIBC_STANDIN ON CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/")

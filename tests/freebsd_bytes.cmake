@@ -30,7 +30,7 @@ ExternalProject_Add(freebsd_i386_libraries
   BUILD_BYPRODUCTS ${freebsd_build}/fastpix/libfastpix.so.0 ${freebsd_build}/hostcaps/libhostcaps.so.0)
 
 add_executable(set_elf_osabi set_elf_osabi.c)
-include(${PROJECT_SOURCE_DIR}/freebsd-standin/CMakeLists.txt)
+include(${PROJECT_SOURCE_DIR}/freebsd-standin/LibcStandin.cmake)
 add_libc_standin(freebsd_bytes_libc ${runtime_dir})
 
 set(copies)
