@@ -3,15 +3,13 @@
 # i386 runtime, beside a stand-in libc.so.7 that provides memcpy, and the
 # same C clients run against them as against the native libraries.
 set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
-set(clients ${linked_clients} reload_test)
 
 find_program(clang_program clang)
 find_program(lld_program ld.lld)
 if(NOT clang_program OR NOT lld_program)
-  foreach(client loads_freebsd_copies ${clients})
-    add_test(NAME freebsd_bytes.${client} COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/skipped.sh
+  foreach(client loads_freebsd_copies ${linked_clients} reload_test)
+    add_skipped_test(freebsd_bytes.${client}
       "the FreeBSD cross-build needs clang and ld.lld: install the Debian packages clang and lld")
-    set_tests_properties(freebsd_bytes.${client} PROPERTIES SKIP_RETURN_CODE 77)
   endforeach()
   return()
 endif()
