@@ -8,7 +8,8 @@ set_tests_properties(deb.cpack PROPERTIES FIXTURES_SETUP debian_packages)
 
 add_tool_test(deb.lintian PROGRAMS lintian PACKAGE lintian
   COMMAND sh -c "lintian --fail-on error,warning \"$0\"/*.deb" ${package_dir})
-add_tool_test(deb.contents PROGRAMS dpkg-deb readelf PACKAGE dpkg
+# dpkg-deb is part of Debian's essential set; readelf may be missing.
+add_tool_test(deb.contents PROGRAMS readelf PACKAGE binutils
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_packages.sh ${package_dir}
     ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${CMAKE_LIBRARY_ARCHITECTURE} ${PROJECT_VERSION})
 set_tests_properties(deb.lintian deb.contents PROPERTIES FIXTURES_REQUIRED debian_packages)
