@@ -1,41 +1,54 @@
 # add_client_abi_library(<name> EXPORT_MAP <file> PUBLIC_HEADER <file>
-#                        DESCRIPTION <text> SOURCES <file>...)
+#                        MANUAL <page.3> DESCRIPTION <text> SOURCES <file>...)
 #
-# Builds lib<name>.so.0 to the binary contract a client links against: the
-# export list is the whole interface, calls inside the library bind inside it,
-# nothing runs at load, and the only library it needs is the C library.
+# Builds lib<name>.so.0 to the binary contract a client links against, with
+# the settings of client_abi_settings(), and names it <name>::<name> in the
+# build tree as an installed package does.
 #
 # Installs it as a system library: the runtime component <name>_runtime holds
 # the library and its soname link; <name>_dev the development link, the header
-# as <name>/<header>, the CMake package <name>::<name> and <name>.pc.
+# as <name>/<header>, the manual page with a link for every exported name, the
+# CMake package <name>::<name> and <name>.pc.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)
 
-function(add_client_abi_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORT_MAP;PUBLIC_HEADER;DESCRIPTION" "SOURCES")
-  set(export_map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORT_MAP})
+# read_export_map(<file> <variable>)
+#
+# The names an export list makes global, in its order.
+function(read_export_map file variable)
+  file(STRINGS ${file} lines REGEX "^ +[A-Za-z_0-9]+;$")
+  list(TRANSFORM lines REPLACE "[ ;]" "")
+  set(${variable} ${lines} PARENT_SCOPE)
+endfunction()
 
-  add_library(${name} SHARED ${arg_SOURCES})
-  set_target_properties(${name} PROPERTIES
-    VERSION ${PROJECT_VERSION}
-    SOVERSION 0
-    CXX_STANDARD 17
-    CXX_STANDARD_REQUIRED ON
-    CXX_EXTENSIONS OFF
-    PUBLIC_HEADER ${arg_PUBLIC_HEADER}
-    # Nothing the libraries need lives in the build tree.
-    SKIP_BUILD_RPATH ON
-    LINK_DEPENDS ${export_map})
-  target_include_directories(${name} INTERFACE
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+# client_abi_settings(<target> <export map>)
+#
+# The compile and link settings every library a client binds shares: the
+# export list is the whole interface, calls inside the library bind inside
+# it, nothing runs at load, and the only library it needs is the C library.
+# The benchmark's yardstick library is built with them too.
+function(client_abi_settings target export_map)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${export_map})
+  # Nothing the libraries need lives in the build tree.
+  set_property(TARGET ${target} PROPERTY SKIP_BUILD_RPATH ON)
   # Debug information describes the interface for the ABI checks; installs
-  # and packages strip it. It names sources relative to the project, not to
-  # wherever the tree was built.
-  target_compile_options(${name} PRIVATE -Wall -Wextra -fno-exceptions -fno-rtti
-    -g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  # and packages strip it. It names sources relative to the project and the
+  # build directory relative to itself, so that the same sources give the
+  # same bytes wherever they are built (the last matching map applies).
+  target_compile_options(${target} PRIVATE -Wall -Wextra
+    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>
+    -g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # The client is told that the processor has neither MMX nor SSE, so the
+    # 32-bit code must run on such a processor: no MMX, SSE or x87
+    # instruction, whatever the compiler's defaults. Nor an endbr32 at every
+    # entry: control-flow protection stays off.
+    target_compile_options(${target} PRIVATE
+      -march=i686 -mno-mmx -mno-sse -mno-80387 -fcf-protection=none)
+  endif()
 
-  target_link_options(${name} PRIVATE
+  target_link_options(${target} PRIVATE
     "LINKER:--version-script=${export_map}"
     LINKER:-Bsymbolic
     LINKER:-z,defs
@@ -46,19 +59,47 @@ function(add_client_abi_library name)
     LINKER:--no-as-needed
     # No crt start files: nothing of ours runs when the library is loaded.
     -nostartfiles)
-  if(NOT SANITIZE)
+  if(NOT FASTPIX_HOSTCAPS_SANITIZE)
     # Only the C library: no C++ runtime and no libgcc_s. Sanitizer builds
     # keep the default libraries so that the driver links their runtimes.
-    target_link_options(${name} PRIVATE -nodefaultlibs)
+    target_link_options(${target} PRIVATE -nodefaultlibs)
   endif()
-  if(LIBC_STANDIN)
+  if(FASTPIX_HOSTCAPS_LIBC_STANDIN)
     # Linked by file, so that the installed package does not ask for the
     # stand-in by target.
-    add_dependencies(${name} libc_standin)
-    target_link_libraries(${name} PRIVATE $<TARGET_FILE:libc_standin>)
+    add_dependencies(${target} libc_standin)
+    target_link_libraries(${target} PRIVATE $<TARGET_FILE:libc_standin>)
   else()
-    target_link_libraries(${name} PRIVATE c)
+    target_link_libraries(${target} PRIVATE c)
   endif()
+endfunction()
+
+# FreeBSD keeps pkg-config files in libdata/pkgconfig, apart from the
+# libraries; elsewhere they lie beside them. A lib32 tree keeps its own
+# beside its 32-bit libraries, apart from any native package's.
+if(CMAKE_SYSTEM_NAME STREQUAL "FreeBSD" AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+  set(FASTPIX_HOSTCAPS_PKGCONFIGDIR libdata/pkgconfig)
+else()
+  set(FASTPIX_HOSTCAPS_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
+
+function(add_client_abi_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")
+  set(export_map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORT_MAP})
+
+  add_library(${name} SHARED ${arg_SOURCES})
+  add_library(${name}::${name} ALIAS ${name})
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION 0
+    CXX_STANDARD 17
+    CXX_STANDARD_REQUIRED ON
+    CXX_EXTENSIONS OFF
+    PUBLIC_HEADER ${arg_PUBLIC_HEADER})
+  target_include_directories(${name} INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  client_abi_settings(${name} ${export_map})
 
   install(TARGETS ${name} EXPORT ${name}Targets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -68,13 +109,18 @@ function(add_client_abi_library name)
       NAMELINK_COMPONENT ${name}_dev
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name} COMPONENT ${name}_dev)
 
+  read_export_map(${export_map} exports)
+  install_manual_page(${CMAKE_CURRENT_SOURCE_DIR}/${arg_MANUAL} COMPONENT ${name}_dev LINKS ${exports})
+
   set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${name})
   install(EXPORT ${name}Targets NAMESPACE ${name}:: DESTINATION ${package_dir}
     COMPONENT ${name}_dev)
   configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/PackageConfig.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/${name}Config.cmake
     INSTALL_DESTINATION ${package_dir})
-  # Version 0 matches soname 0: any 0.x serves a client built against 0.y.
+  # An installed 0.x meets a request for 0.y only when x >= y: the soname
+  # stays 0 while routines are only added. The check also refuses a package
+  # of the other word size.
   write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/${name}ConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}Config.cmake
@@ -83,12 +129,11 @@ function(add_client_abi_library name)
 
   # The .pc file finds the prefix from where it lies, so the tree can be
   # installed under any prefix.
-  set(pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
   file(RELATIVE_PATH pkgconfig_to_prefix
-    ${CMAKE_INSTALL_PREFIX}/${pkgconfig_dir} ${CMAKE_INSTALL_PREFIX})
+    ${CMAKE_INSTALL_PREFIX}/${FASTPIX_HOSTCAPS_PKGCONFIGDIR} ${CMAKE_INSTALL_PREFIX})
   string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
   set(pkgconfig_description ${arg_DESCRIPTION})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc
-    DESTINATION ${pkgconfig_dir} COMPONENT ${name}_dev)
+    DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev)
 endfunction()

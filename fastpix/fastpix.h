@@ -42,11 +42,14 @@ int MMX_scalar_sq(void);
  * Copies the first FASTPIX_IND_TABLE_SIZE bytes at source into the library's
  * index table, replacing all of its contents, and returns the table's
  * address. The caller keeps its block; the library keeps no reference to it.
- * A null source copies nothing and leaves the table as it was.
+ * A null source, or the table's own address, copies nothing and leaves the
+ * table as it was.
  *
- * The table is zero until the first setup and lasts until the library is
- * unloaded. No lock is taken: callers in several threads must serialise
- * their setups.
+ * Otherwise source must be a readable block of at least
+ * FASTPIX_IND_TABLE_SIZE bytes that does not overlap the table; nothing
+ * else is tested. The table is zero until the first setup and lasts until
+ * the library is unloaded. No lock is taken: callers in several threads
+ * must serialise their setups.
  */
 void *MMX_ind_setup_table(const void *source);
 

@@ -11,10 +11,15 @@ alignas(64) unsigned char ind_table[FASTPIX_IND_TABLE_SIZE];
 
 }  // namespace
 
+// Built with -fno-builtin-memcpy (see CMakeLists.txt): the result is the
+// table's own address, never memcpy's, even where a client interposes a
+// memcpy of its own that returns something else.
 extern "C" void *MMX_ind_setup_table(const void *source) {
-  // memcpy from a null source would fault; leave the table as it was.
-  if (source == nullptr) {
+  // memcpy from a null source would fault, and one over the table's own
+  // bytes is undefined: neither copies anything.
+  if (source == nullptr || source == ind_table) {
     return ind_table;
   }
-  return memcpy(ind_table, source, sizeof ind_table);
+  memcpy(ind_table, source, sizeof ind_table);
+  return ind_table;
 }
