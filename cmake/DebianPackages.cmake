@@ -1,8 +1,10 @@
 # Debian packages, made by `cpack -G DEB` from a build configured with
 # DEBIAN_PACKAGES=ON and the prefix /usr (the `package` presets). Each library
 # gets a runtime package named after its soname, lib<name>0, and lib<name>-dev.
-set(PACKAGE_MAINTAINER "fastpix-hostcaps maintainers <maintainers@example.org>"
+set(FASTPIX_HOSTCAPS_PACKAGE_MAINTAINER "fastpix-hostcaps maintainers <maintainers@example.org>"
   CACHE STRING "Maintainer field of the Debian packages")
+find_program(FASTPIX_HOSTCAPS_DPKG_DEB dpkg-deb REQUIRED)
+mark_as_advanced(FASTPIX_HOSTCAPS_DPKG_DEB)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(debian_arch amd64)
@@ -20,7 +22,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fastpix-hostcaps)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${debian_release})
 set(CPACK_DEBIAN_PACKAGE_SOURCE fastpix-hostcaps)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FASTPIX_HOSTCAPS_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -28,11 +30,16 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Each package's description carries its own synopsis line.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+# The i386 packages must install beside the amd64 ones, as 32-bit clients on
+# amd64 hosts need: every package is Multi-Arch: same, a field CPack 3.25
+# cannot write, so a step after CPack adds it.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianMultiArch.cmake)
+set(CPACK_FASTPIX_HOSTCAPS_DPKG_DEB ${FASTPIX_HOSTCAPS_DPKG_DEB})
 
 # Compressed as Debian wants a changelog: maximally, without a timestamp.
 set(debian_changelog ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
 add_custom_command(OUTPUT ${debian_changelog}
-  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/debian/changelog > ${debian_changelog}
+  COMMAND ${FASTPIX_HOSTCAPS_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/debian/changelog > ${debian_changelog}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
   VERBATIM)
 add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog})
@@ -54,10 +61,9 @@ foreach(library fastpix hostcaps)
   file(WRITE ${control_dir}/${runtime}/shlibs "lib${library} 0 ${runtime} (>= ${PROJECT_VERSION})\n")
   file(WRITE ${control_dir}/${runtime}/triggers "activate-noawait ldconfig\n")
   # The symbols file lists what the export list exports, each since this version.
-  file(STRINGS ${PROJECT_SOURCE_DIR}/${library}/${library}.map exports REGEX "^ +[A-Za-z_0-9]+;$")
+  read_export_map(${PROJECT_SOURCE_DIR}/${library}/${library}.map exports)
   set(symbols "lib${library}.so.0 ${runtime} #MINVER#\n* Build-Depends-Package: ${dev}\n")
-  foreach(line IN LISTS exports)
-    string(REGEX REPLACE "[ ;]" "" symbol "${line}")
+  foreach(symbol IN LISTS exports)
     string(APPEND symbols " ${symbol}@Base ${PROJECT_VERSION}\n")
   endforeach()
   file(WRITE ${control_dir}/${runtime}/symbols "${symbols}")
