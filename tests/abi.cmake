@@ -14,11 +14,11 @@ set(abi_dir ${PROJECT_SOURCE_DIR}/abi/${abi_arch})
 set(write_baselines)
 foreach(library fastpix hostcaps)
   set(baseline ${abi_dir}/lib${library}.so.0.abi)
-  add_tool_test(abi.${library} PROGRAMS abidiff PACKAGE abigail-tools
-    COMMAND abidiff --no-show-locs ${baseline} $<TARGET_FILE:${library}>)
+  add_tool_test(abi.${library} TOOLS ABIDIFF
+    COMMAND ${ABIDIFF} --no-show-locs ${baseline} $<TARGET_FILE:${library}::${library}>)
   list(APPEND write_baselines
-    COMMAND abidw --no-corpus-path --no-comp-dir-path --no-show-locs
-      --out-file ${baseline} $<TARGET_FILE:${library}>)
+    COMMAND ${ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs
+      --out-file ${baseline} $<TARGET_FILE:${library}::${library}>)
 endforeach()
 add_custom_target(abi-baselines
   COMMAND ${CMAKE_COMMAND} -E make_directory ${abi_dir}

@@ -29,4 +29,53 @@ long stack_drift_of_call(void (*entry)(void)) {
       : "eax", "ecx", "edx", "memory", "cc");
   return after - before;
 }
+
+/* Arguments, past the four saved registers and the return address: entry at
+ * 20(%esp), argument at 24, offset at 28, result at 32. */
+__asm__(
+    ".pushsection .text\n"
+    ".globl call_at_stack_offset\n"
+    ".type call_at_stack_offset, @function\n"
+    "call_at_stack_offset:\n"
+    "  pushl %ebp\n"
+    "  pushl %ebx\n"
+    "  pushl %esi\n"
+    "  pushl %edi\n"
+    "  movl %esp, %edi\n"          /* the caller's stack, found again after the call */
+    "  andl $-16, %esp\n"
+    "  subl $32, %esp\n"
+    "  addl 28(%edi), %esp\n"      /* offset bytes past a 16-byte boundary */
+    "  movl 24(%edi), %eax\n"
+    "  movl %eax, (%esp)\n"        /* the one argument */
+    "  movl %edi, 4(%esp)\n"       /* out of the callee's reach: past its argument */
+    "  movl 20(%edi), %eax\n"
+    "  movl $0x0b0b0b0b, %ebx\n"
+    "  movl $0x05050505, %esi\n"
+    "  movl $0x0d0d0d0d, %edi\n"
+    "  movl $0x0e0e0e0e, %ebp\n"
+    "  call *%eax\n"
+    "  xorl %ecx, %ecx\n"
+    "  cmpl $0x0b0b0b0b, %ebx\n"
+    "  je 1f\n"
+    "  orl $1, %ecx\n"
+    "1:cmpl $0x05050505, %esi\n"
+    "  je 2f\n"
+    "  orl $2, %ecx\n"
+    "2:cmpl $0x0d0d0d0d, %edi\n"
+    "  je 3f\n"
+    "  orl $4, %ecx\n"
+    "3:cmpl $0x0e0e0e0e, %ebp\n"
+    "  je 4f\n"
+    "  orl $8, %ecx\n"
+    "4:movl 4(%esp), %esp\n"
+    "  movl 32(%esp), %edx\n"
+    "  movl %eax, (%edx)\n"
+    "  movl %ecx, %eax\n"
+    "  popl %edi\n"
+    "  popl %esi\n"
+    "  popl %ebx\n"
+    "  popl %ebp\n"
+    "  ret\n"
+    ".size call_at_stack_offset, .-call_at_stack_offset\n"
+    ".popsection\n");
 #endif

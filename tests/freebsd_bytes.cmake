@@ -1,15 +1,19 @@
 # Runs the FreeBSD cross-build's own bytes here. Its code is plain i386 code:
 # copies of its libraries with the OS/ABI byte set to System V load on this
-# i386 runtime, beside a stand-in libc.so.7 that provides memcpy, and the
-# same C clients run against them as against the native libraries.
+# i386 runtime, beside a stand-in libc.so.7 that provides memcpy@FBSD_1.0,
+# and the same C clients run against them as against the native libraries.
 set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
+set(freebsd_bytes_tests loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test)
 
-find_program(clang_program clang)
-find_program(lld_program ld.lld)
-if(NOT clang_program OR NOT lld_program)
-  foreach(client loads_freebsd_copies ${linked_clients} reload_test)
-    add_skipped_test(freebsd_bytes.${client}
-      "the FreeBSD cross-build needs clang and ld.lld: install the Debian packages clang and lld")
+# The cross-build's compilers and linker, found once and handed to it.
+find_program(FREEBSD_CLANG clang)
+find_program(FREEBSD_CLANGXX clang++)
+find_program(FREEBSD_LLD ld.lld)
+mark_as_advanced(FREEBSD_CLANG FREEBSD_CLANGXX FREEBSD_LLD)
+if(NOT FREEBSD_CLANG OR NOT FREEBSD_CLANGXX OR NOT FREEBSD_LLD)
+  foreach(test IN LISTS freebsd_bytes_tests)
+    add_skipped_test(freebsd_bytes.${test}
+      "the FreeBSD cross-build needs clang, clang++ and ld.lld: install the Debian packages clang and lld")
   endforeach()
   return()
 endif()
@@ -21,6 +25,9 @@ ExternalProject_Add(freebsd_i386_libraries
   BINARY_DIR ${freebsd_build}
   CMAKE_ARGS
     -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/freebsd-i386.cmake
+    -DCMAKE_C_COMPILER=${FREEBSD_CLANG}
+    -DCMAKE_CXX_COMPILER=${FREEBSD_CLANGXX}
+    -DFREEBSD_LLD=${FREEBSD_LLD}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DBUILD_TESTING=OFF
   BUILD_ALWAYS ON
@@ -51,4 +58,11 @@ set_tests_properties(freebsd_bytes.loads_freebsd_copies PROPERTIES
   ENVIRONMENT "LD_LIBRARY_PATH=${runtime_dir};LD_TRACE_LOADED_OBJECTS=1"
   PASS_REGULAR_EXPRESSION
     "libfastpix.so.0 => [^\n]*freebsd-bytes/libfastpix.so.0 [^\n]*\n[^\n]*libhostcaps.so.0 => [^\n]*freebsd-bytes/libhostcaps.so.0 .*libc.so.7 => [^\n]*freebsd-bytes/libc.so.7 ")
+# Their memcpy@FBSD_1.0 binds to the stand-in's, as it binds to libc.so.7 on
+# FreeBSD: glibc's memcpy is in other versions.
+add_test(NAME freebsd_bytes.memcpy_binds_to_libc_so_7
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/expect_binding.sh ${runtime_dir}/libfastpix.so.0
+    ${runtime_dir}/libc.so.7 memcpy FBSD_1.0 $<TARGET_FILE:ind_table_test>)
+set_tests_properties(freebsd_bytes.memcpy_binds_to_libc_so_7 PROPERTIES
+  ENVIRONMENT "LD_LIBRARY_PATH=${runtime_dir}")
 add_client_tests(freebsd_bytes. ${runtime_dir}/libfastpix.so.0 LD_LIBRARY_PATH=${runtime_dir})

@@ -60,5 +60,11 @@ int main(void) {
   CHECK(MMX_ind_setup_table(NULL) == table);
   CHECK(memcmp(table, second, TABLE_SIZE) == 0);
 
+  /* So does the table's own address, passed back, which the C standard
+   * leaves undefined for memcpy (interposed_memcpy_test shows that no copy
+   * is made). */
+  CHECK(MMX_ind_setup_table(table) == table);
+  CHECK(memcmp(table, second, TABLE_SIZE) == 0);
+
   return check_exit_code();
 }
