@@ -7,11 +7,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fastpix/fastpix.h>
 
@@ -115,6 +118,45 @@ void BM_SetupTable(benchmark::State &state) {
   dlclose(library);
 }
 
+// The setup against the same memcpy into the same bytes, the table's own
+// (the address the setup returns), so that where the copy lands weighs
+// alike on both. Each iteration times one of each, in turn first; the
+// figure is the median of the pairs' ratios: what the routine adds.
+void BM_SetupAgainstTableMemcpy(benchmark::State &state) {
+  using Clock = std::chrono::steady_clock;
+  void *library = open_library(LIBFASTPIX_PATH);
+  auto setup = find<SetupFn>(library, "MMX_ind_setup_table");
+  auto *table = static_cast<unsigned char *>(setup(source_table));
+  std::vector<double> ratios;
+  bool setup_first = true;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(table);
+    Clock::time_point start = Clock::now();
+    if (setup_first) {
+      benchmark::DoNotOptimize(setup(source_table));
+    } else {
+      std::memcpy(table, source_table, sizeof source_table);
+    }
+    benchmark::ClobberMemory();
+    Clock::time_point middle = Clock::now();
+    if (setup_first) {
+      std::memcpy(table, source_table, sizeof source_table);
+    } else {
+      benchmark::DoNotOptimize(setup(source_table));
+    }
+    benchmark::ClobberMemory();
+    Clock::time_point end = Clock::now();
+    double first = std::chrono::duration<double>(middle - start).count();
+    double second = std::chrono::duration<double>(end - middle).count();
+    ratios.push_back(setup_first ? first / second : second / first);
+    setup_first = !setup_first;
+  }
+  dlclose(library);
+  if (ratios.empty()) return;
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  state.counters["setup_per_table_memcpy"] = ratios[ratios.size() / 2];
+}
+
 [[gnu::noinline]] void load_and_unload(benchmark::State &state, const char *path) {
   for (auto _ : state) {
     void *library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
@@ -174,6 +216,7 @@ TIMED_BENCHMARK(BM_FastpixZero);
 TIMED_BENCHMARK(BM_HostcapsQuestion);
 TIMED_BENCHMARK(BM_RawMemcpy);
 TIMED_BENCHMARK(BM_SetupTable);
+TIMED_BENCHMARK(BM_SetupAgainstTableMemcpy);
 TIMED_BENCHMARK(BM_LoadEmptyLibrary);
 TIMED_BENCHMARK(BM_LoadFastpix);
 BENCHMARK(BM_ResidentMemory)->Iterations(1);
@@ -193,39 +236,55 @@ class BoundsReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // Measurements against a yardstick of their own kind carry a bound; the
+  // others are shown for what they say, without one. A --benchmark_filter
+  // may leave out either side of a row, and the row with it.
   void PrintBounds() const {
+    std::vector<Row> rows;
+    Ratio(rows, "MMX_open_image call / local call", "BM_FastpixNoop", "BM_LocalNoop", kNoBound);
+    Ratio(rows, "MMX_scalar16_ call / local call", "BM_FastpixZero", "BM_LocalZero", kNoBound);
+    Ratio(rows, "Get_MMX call / local call", "BM_HostcapsQuestion", "BM_LocalZero", kNoBound);
+    Ratio(rows, "MMX_open_image call / empty library's call", "BM_FastpixNoop", "BM_LibraryNoop", 1.15);
+    Ratio(rows, "MMX_scalar16_ call / empty library's call", "BM_FastpixZero", "BM_LibraryZero", 1.15);
+    Ratio(rows, "Get_MMX call / empty library's call", "BM_HostcapsQuestion", "BM_LibraryZero", 1.15);
+    Amount(rows, "MMX_ind_setup_table / memcpy into the table, paired", "setup_per_table_memcpy", 1.15);
+    Ratio(rows, "MMX_ind_setup_table / memcpy into another buffer", "BM_SetupTable", "BM_RawMemcpy", kNoBound);
+    Ratio(rows, "load+unload libfastpix / empty library", "BM_LoadFastpix", "BM_LoadEmptyLibrary", 1.5);
+    Amount(rows, "resident memory added by loading (KiB)", "load_KiB", 32);
+    Amount(rows, "resident memory added by loading the empty library (KiB)", "empty_load_KiB", kNoBound);
+    Amount(rows, "resident memory added by first setup (KiB)", "first_setup_KiB", kNoBound);
+
+    if (rows.empty()) {
+      std::printf("\nno figures: this run measured no measurement together with its yardstick\n");
+      return;
+    }
     std::printf("\n%-58s %10s %8s  %s\n", "measurement", "figure", "bound", "");
-    Ratio("MMX_open_image call / local call", "BM_FastpixNoop", "BM_LocalNoop", 1.15);
-    Ratio("MMX_scalar16_ call / local call", "BM_FastpixZero", "BM_LocalZero", 1.15);
-    Ratio("Get_MMX call / local call", "BM_HostcapsQuestion", "BM_LocalZero", 1.15);
-    Ratio("MMX_open_image call / empty library's call", "BM_FastpixNoop", "BM_LibraryNoop", 1.15);
-    Ratio("MMX_scalar16_ call / empty library's call", "BM_FastpixZero", "BM_LibraryZero", 1.15);
-    Ratio("Get_MMX call / empty library's call", "BM_HostcapsQuestion", "BM_LibraryZero", 1.15);
-    Ratio("MMX_ind_setup_table / raw memcpy", "BM_SetupTable", "BM_RawMemcpy", 1.15);
-    Ratio("load+unload libfastpix / empty library", "BM_LoadFastpix", "BM_LoadEmptyLibrary", 1.5);
-    Amount("resident memory added by loading (KiB)", "load_KiB", 32);
-    Amount("resident memory added by loading the empty library (KiB)", "empty_load_KiB", -1);
-    Amount("resident memory added by first setup (KiB)", "first_setup_KiB", -1);
+    for (const Row &row : rows) {
+      if (row.bound < 0) {
+        std::printf("%-58s %10.2f %8s\n", row.what, row.figure, "-");
+      } else {
+        std::printf("%-58s %10.2f %8.2f  %s\n", row.what, row.figure, row.bound,
+                    row.figure <= row.bound ? "within" : "OVER");
+      }
+    }
   }
 
  private:
-  static void Line(const char *what, double figure, double bound, bool within) {
-    if (bound < 0) {
-      std::printf("%-58s %10.2f %8s\n", what, figure, "-");
-    } else {
-      std::printf("%-58s %10.2f %8.2f  %s\n", what, figure, bound, within ? "within" : "OVER");
-    }
-  }
-  // A --benchmark_filter may leave out either side; its line is left out too.
-  void Ratio(const char *what, const char *measured, const char *yardstick, double bound) const {
+  static constexpr double kNoBound = -1;
+  struct Row {
+    const char *what;
+    double figure;
+    double bound;
+  };
+
+  void Ratio(std::vector<Row> &rows, const char *what, const char *measured, const char *yardstick,
+             double bound) const {
     if (times_.count(measured) == 0 || times_.count(yardstick) == 0) return;
-    double ratio = times_.at(measured) / times_.at(yardstick);
-    Line(what, ratio, bound, ratio <= bound);
+    rows.push_back({what, times_.at(measured) / times_.at(yardstick), bound});
   }
-  void Amount(const char *what, const char *counter, double bound) const {
+  void Amount(std::vector<Row> &rows, const char *what, const char *counter, double bound) const {
     if (counters_.count(counter) == 0) return;
-    double value = counters_.at(counter);
-    Line(what, value, bound, value <= bound);
+    rows.push_back({what, counters_.at(counter), bound});
   }
 
   std::map<std::string, double> times_;
