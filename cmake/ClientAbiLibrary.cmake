@@ -118,9 +118,9 @@ function(add_client_abi_library name)
   configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/PackageConfig.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/${name}Config.cmake
     INSTALL_DESTINATION ${package_dir})
-  # An installed 0.x meets a request for 0.y only when x >= y: the soname
-  # stays 0 while routines are only added. The check also refuses a package
-  # of the other word size.
+  # SameMajorVersion: an installed 0.x meets a request for 0.y only when
+  # x >= y, and never one for another major version. The check also refuses
+  # a package built for the other word size.
   write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/${name}ConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}Config.cmake

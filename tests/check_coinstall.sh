@@ -30,11 +30,11 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/log"
 scratch_dpkg() { "$dpkg" --root="$root" --log="$root/var/log/dpkg.log" --force-not-root "$@"; }
 scratch_dpkg --add-architecture i386 || exit 1
 
-names=""
+: >"$scratch/names"
 for amd64_deb in "$amd64_dir"/*_amd64.deb; do
   [ -f "$amd64_deb" ] || { echo "FAIL: no amd64 packages in $amd64_dir"; exit 1; }
   name=$("$dpkg_deb" -f "$amd64_deb" Package)
-  names="$names $name"
+  echo "$name" >>"$scratch/names"
   i386_deb=$i386_dir/${name}_$("$dpkg_deb" -f "$amd64_deb" Version)_i386.deb
   [ -f "$i386_deb" ] || { fail "no i386 package $i386_deb"; continue; }
 
@@ -44,14 +44,14 @@ for amd64_deb in "$amd64_dir"/*_amd64.deb; do
   "$dpkg_deb" -x "$i386_deb" "$scratch/$name/i386"
   (cd "$scratch/$name/amd64" && find . -type f | LC_ALL=C sort) >"$scratch/$name.amd64"
   (cd "$scratch/$name/i386" && find . -type f | LC_ALL=C sort) >"$scratch/$name.i386"
-  shared=$(LC_ALL=C comm -12 "$scratch/$name.amd64" "$scratch/$name.i386")
-  for path in $shared; do
+  LC_ALL=C comm -12 "$scratch/$name.amd64" "$scratch/$name.i386" >"$scratch/$name.shared"
+  while read -r path; do
     if cmp -s "$scratch/$name/amd64/$path" "$scratch/$name/i386/$path"; then
       echo "ok:   $name ships the same ${path#./} on amd64 and i386"
     else
       fail "$name ships a different ${path#./} on amd64 and i386"
     fi
-  done
+  done <"$scratch/$name.shared"
 done
 
 if scratch_dpkg --force-depends --install "$amd64_dir"/*_amd64.deb "$i386_dir"/*_i386.deb \
@@ -61,7 +61,7 @@ else
   sed 's/^/dpkg: /' "$scratch/install.log"
   fail "dpkg does not install the amd64 and i386 packages together"
 fi
-for name in $names; do
+while read -r name; do
   for arch in amd64 i386; do
     status=$(scratch_dpkg --status "$name:$arch" 2>/dev/null | sed -n 's/^Status: //p')
     if [ "$status" = "install ok installed" ]; then
@@ -70,7 +70,7 @@ for name in $names; do
       fail "$name:$arch is [${status:-not installed}]"
     fi
   done
-done
+done <"$scratch/names"
 
 # Where each architecture's loader looks, and of that architecture.
 for library in fastpix hostcaps; do
