@@ -1,6 +1,7 @@
 # A parent project adds this one with add_subdirectory, links both libraries
 # by their ALIAS names and runs its program; it finds nothing else of ours
-# in its build.
+# in its build. It is built like the install tests' programs
+# (build_like_this_one, from install.cmake), C++ settings added.
 set(parent_build ${CMAKE_CURRENT_BINARY_DIR}/embed-parent)
 add_test(NAME embed.fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${parent_build})
 set_tests_properties(embed.fresh PROPERTIES FIXTURES_SETUP embed_fresh)
