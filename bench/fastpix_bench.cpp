@@ -123,32 +123,30 @@ void BM_SetupTable(benchmark::State &state) {
 // alike on both. Each iteration times one of each, in turn first; the
 // figure is the median of the pairs' ratios: what the routine adds.
 void BM_SetupAgainstTableMemcpy(benchmark::State &state) {
-  using Clock = std::chrono::steady_clock;
   void *library = open_library(LIBFASTPIX_PATH);
   auto setup = find<SetupFn>(library, "MMX_ind_setup_table");
   auto *table = static_cast<unsigned char *>(setup(source_table));
+  auto run_setup = [&] { benchmark::DoNotOptimize(setup(source_table)); };
+  auto run_memcpy = [&] { std::memcpy(table, source_table, sizeof source_table); };
+  auto seconds_of = [](auto &&work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   std::vector<double> ratios;
   bool setup_first = true;
   for (auto _ : state) {
     benchmark::DoNotOptimize(table);
-    Clock::time_point start = Clock::now();
+    double setup_seconds, memcpy_seconds;
     if (setup_first) {
-      benchmark::DoNotOptimize(setup(source_table));
+      setup_seconds = seconds_of(run_setup);
+      memcpy_seconds = seconds_of(run_memcpy);
     } else {
-      std::memcpy(table, source_table, sizeof source_table);
+      memcpy_seconds = seconds_of(run_memcpy);
+      setup_seconds = seconds_of(run_setup);
     }
-    benchmark::ClobberMemory();
-    Clock::time_point middle = Clock::now();
-    if (setup_first) {
-      std::memcpy(table, source_table, sizeof source_table);
-    } else {
-      benchmark::DoNotOptimize(setup(source_table));
-    }
-    benchmark::ClobberMemory();
-    Clock::time_point end = Clock::now();
-    double first = std::chrono::duration<double>(middle - start).count();
-    double second = std::chrono::duration<double>(end - middle).count();
-    ratios.push_back(setup_first ? first / second : second / first);
+    ratios.push_back(setup_seconds / memcpy_seconds);
     setup_first = !setup_first;
   }
   dlclose(library);

@@ -7,13 +7,14 @@
 #   check_packages.sh DIR ARCHITECTURE MULTIARCH_TRIPLET VERSION \
 #     DEBIAN_VERSION BUILD_TYPE FASTPIX_EXPORTS HOSTCAPS_EXPORTS
 #
+# BUILD_TYPE is in lower case, as CMake names the exported targets' files.
+#
 # readelf and dpkg-deb are $READELF and $DPKG_DEB, or the ones on PATH.
 set -u
 readelf=${READELF:-readelf}
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
 dir=$1 arch=$2 triplet=$3 version=$4 debian_version=$5 build_type=$6
 exports_fastpix=$7 exports_hostcaps=$8
-config=$(printf '%s' "${build_type:-noconfig}" | tr '[:upper:]' '[:lower:]')
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expect() { # what, expected, actual
@@ -51,7 +52,7 @@ for library in fastpix hostcaps; do
   expect "lib${library}-dev files" "$( { printf '%s\n' \
       "usr/include/$library/$library.h" "$libdir/lib$library.so -> lib$library.so.0" \
       "$libdir/cmake/$library/${library}Config.cmake" "$libdir/cmake/$library/${library}ConfigVersion.cmake" \
-      "$libdir/cmake/$library/${library}Targets.cmake" "$libdir/cmake/$library/${library}Targets-$config.cmake" \
+      "$libdir/cmake/$library/${library}Targets.cmake" "$libdir/cmake/$library/${library}Targets-$build_type.cmake" \
       "$libdir/pkgconfig/$library.pc"
       manual_pages "$library" "$exports"
       docs "lib${library}-dev"; } | LC_ALL=C sort)" "$(contents "$dev")"

@@ -4,7 +4,6 @@
 # of an amd64 host.
 set(stage ${CMAKE_CURRENT_BINARY_DIR}/freebsd-stage)
 set(staged_prefix ${stage}${CMAKE_INSTALL_PREFIX})
-string(TOLOWER "${CMAKE_BUILD_TYPE}" build_type)
 
 add_test(NAME install.freebsd_stage
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_INSTALL_PREFIX}
@@ -12,7 +11,7 @@ add_test(NAME install.freebsd_stage
 set_tests_properties(install.freebsd_stage PROPERTIES FIXTURES_SETUP freebsd_stage)
 
 set(tree_check sh ${CMAKE_CURRENT_SOURCE_DIR}/check_tree.sh ${staged_prefix})
-set(tree_values VERSION=${PROJECT_VERSION} BUILD_TYPE=${build_type})
+set(tree_values VERSION=${PROJECT_VERSION} BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
 if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
   add_tool_test(install.freebsd_lib32_tree TOOLS PKG_CONFIG
     COMMAND ${tree_check} ${PROJECT_SOURCE_DIR}/packaging/freebsd/lib32.files ${tree_values}

@@ -13,11 +13,9 @@ add_test(NAME install.tree
     -DWORK_DIR=${install_work} -P ${CMAKE_CURRENT_SOURCE_DIR}/stage_install.cmake)
 set_tests_properties(install.tree PROPERTIES FIXTURES_SETUP installed_tree)
 
-# What a program built by ctest --build-and-test shares with this build.
-set(build_like_this_one
-  --build-generator ${CMAKE_GENERATOR}
-  --build-makeprogram ${CMAKE_MAKE_PROGRAM}
-  --build-config $<CONFIG>
+# A program built like this build's own: its generator and configuration,
+# its C compiler and flags, its toolchain.
+set(build_like_this_one ${build_with_this_generator}
   --build-options
     -DCMAKE_BUILD_TYPE=$<CONFIG>
     -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}

@@ -20,7 +20,7 @@ add_tool_test(deb.lintian TOOLS LINTIAN
 add_tool_test(deb.contents TOOLS READELF DPKG_DEB
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_packages.sh ${package_dir}
     ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${CMAKE_LIBRARY_ARCHITECTURE} ${PROJECT_VERSION}
-    ${debian_version} $<CONFIG> ${CMAKE_CURRENT_SOURCE_DIR}/fastpix.exports ${CMAKE_CURRENT_SOURCE_DIR}/hostcaps.exports)
+    ${debian_version} $<LOWER_CASE:$<CONFIG>> ${CMAKE_CURRENT_SOURCE_DIR}/fastpix.exports ${CMAKE_CURRENT_SOURCE_DIR}/hostcaps.exports)
 set_tests_properties(deb.lintian deb.contents PROPERTIES FIXTURES_REQUIRED debian_packages)
 
 if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE STREQUAL "amd64")
@@ -46,8 +46,7 @@ add_test(NAME deb.i386_fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${i386_build})
 set_tests_properties(deb.i386_fresh PROPERTIES FIXTURES_SETUP i386_fresh)
 add_test(NAME deb.i386_packages
   COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${PROJECT_SOURCE_DIR} ${i386_build}
-    --build-generator ${CMAKE_GENERATOR}
-    --build-makeprogram ${CMAKE_MAKE_PROGRAM}
+    ${build_with_this_generator}
     --build-options
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/i386-linux.cmake
       -DCMAKE_BUILD_TYPE=$<CONFIG>
