@@ -1,13 +1,13 @@
 /*
  * libfastpix: image routines that a client binds through libfastpix.so.0.
  *
- * Fifteen of the routines do no work and return at once. They are declared
- * here without parameters, but a binary client may pass them any arguments:
- * no routine reads its arguments, and on i386 the caller removes them
- * (cdecl), so any argument list is safe.
+ * All the routines but MMX_ind_setup_table do no work and return at once.
+ * They are declared here without parameters, but a binary client may pass
+ * them any arguments: no routine reads its arguments, and on i386 the caller
+ * removes them (cdecl), so any argument list is safe.
  *
- * The sixteenth, MMX_ind_setup_table, stores a copy of the client's index
- * table inside the library.
+ * MMX_ind_setup_table stores a copy of the client's index table inside the
+ * library.
  */
 #ifndef FASTPIX_FASTPIX_H
 #define FASTPIX_FASTPIX_H

@@ -28,12 +28,7 @@ static void *open_library(const char *path) {
 }
 
 static int table_is_zero(void *library) {
-  const unsigned char *table = find_setup(library)(NULL);
-  size_t i;
-  for (i = 0; i < FASTPIX_IND_TABLE_SIZE; i++) {
-    if (table[i] != 0) return 0;
-  }
-  return 1;
+  return bytes_are_zero(find_setup(library)(NULL), FASTPIX_IND_TABLE_SIZE);
 }
 
 int main(int argc, char **argv) {

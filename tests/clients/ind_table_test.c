@@ -11,20 +11,16 @@
 enum { TABLE_SIZE = 262144 };
 typedef char table_size_is_as_published[FASTPIX_IND_TABLE_SIZE == TABLE_SIZE ? 1 : -1];
 
-static int all_zero(const unsigned char *bytes, size_t size) {
-  size_t i;
-  for (i = 0; i < size; i++) {
-    if (bytes[i] != 0) return 0;
-  }
-  return 1;
-}
-
-/* Bytes that differ from their neighbours and from ~pattern at every offset. */
+/* Pseudo-random bytes, each differing from the one before it by a step of
+ * 1 to 255, so that a copy shifted by a byte either way differs from the
+ * source at every offset. */
 static void fill_pattern(unsigned char *bytes, size_t size, uint32_t seed) {
+  unsigned char byte = 0;
   size_t i;
   for (i = 0; i < size; i++) {
     seed = seed * 1103515245u + 12345u;
-    bytes[i] = (unsigned char)(seed >> 16);
+    byte = (unsigned char)(byte + 1 + (seed >> 16) % 255);
+    bytes[i] = byte;
   }
 }
 
@@ -38,7 +34,7 @@ int main(void) {
   table = MMX_ind_setup_table(NULL);
   CHECK(table != NULL);
   CHECK((uintptr_t)table % 64 == 0);
-  CHECK(all_zero(table, TABLE_SIZE));
+  CHECK(bytes_are_zero(table, TABLE_SIZE));
 
   /* The block ends at the guard page: reading one byte more faults. */
   fill_pattern(first, TABLE_SIZE, 1);
@@ -50,7 +46,8 @@ int main(void) {
   memset(block, 0x5a, TABLE_SIZE);
   CHECK(memcmp(table, first, TABLE_SIZE) == 0);
 
-  /* A second setup replaces every byte: each differs from the first. */
+  /* A second setup replaces every byte: the complement differs from the
+   * first at every offset. */
   for (i = 0; i < TABLE_SIZE; i++) second[i] = (unsigned char)~first[i];
   memcpy(block, second, TABLE_SIZE);
   CHECK(MMX_ind_setup_table(block) == table);

@@ -4,15 +4,18 @@
 # MMX, XMM, YMM, ZMM, mask or x87 register, an x87, MMX or SSE mnemonic that
 # names none, CPUID, and the endbr32 that control-flow protection adds.
 #
-#   check_instructions.sh LIBRARY
+#   check_instructions.sh --library FILE
 #
 # The code that can run is every function the symbol table lists, over its
 # own extent, and the PLT: the padding between functions never runs. readelf
-# and objdump are $READELF and $OBJDUMP, or the ones on PATH.
-set -u
+# and objdump are $READELF and $OBJDUMP.
+# shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
+. "$(dirname "$0")/lib.sh"
+options library -- "$@"
+required library
 readelf=${READELF:-readelf}
 objdump=${OBJDUMP:-objdump}
-library=$1
+library=$opt_library
 
 # start size name, one line per piece of code.
 pieces=$(
@@ -22,10 +25,7 @@ pieces=$(
     awk '$1 ~ /^\.plt/ { print $3, "0x" $5, $1 }'
 )
 pieces=$(printf '%s\n' "$pieces" | LC_ALL=C sort -u)
-if [ -z "$pieces" ]; then
-  echo "FAIL: no code found in $library (is its symbol table stripped?)"
-  exit 1
-fi
+[ -n "$pieces" ] || { echo "FAIL: no code found in $library (is its symbol table stripped?)"; exit 1; }
 
 registers='%(mm[0-7]|[xyz]mm[0-9]+|k[0-7]|st)([^a-z0-9]|$)'
 mnemonics='^(f[a-z0-9]*|wait|emms|femms|cpuid|endbr32|endbr64|ldmxcsr|stmxcsr|[lsm]fence|movnti|prefetch[a-z0-9]*|clflush[a-z]*|vzeroupper|vzeroall|xgetbv|xsave[a-z0-9]*|xrstor[a-z0-9]*)$'
@@ -44,11 +44,9 @@ found=$(printf '%s\n' "$pieces" | while read -r start size name; do
         if (mnemonic ~ mnemonics || instruction ~ registers) print name ": " instruction
       }'
 done)
-count=$(printf '%s\n' "$pieces" | wc -l)
-
 if [ -n "$found" ]; then
   printf '%s\n' "$found" | sed 's/^/FAIL: /'
-  echo "$library uses instructions that a processor without MMX, SSE or x87 lacks"
-  exit 1
+  fail "$library uses instructions that a processor without MMX, SSE or x87 lacks"
 fi
-echo "ok:   $count pieces of code in $library use no MMX, SSE, AVX, x87, CPUID or endbr32"
+count=$(printf '%s\n' "$pieces" | wc -l)
+finish "$count pieces of code in $library use no MMX, SSE, AVX, x87, CPUID or endbr32"

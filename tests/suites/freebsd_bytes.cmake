@@ -3,17 +3,11 @@
 # i386 runtime, beside a stand-in libc.so.7 that provides memcpy@FBSD_1.0,
 # and the same C clients run against them as against the native libraries.
 set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
-set(freebsd_bytes_tests loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test)
 
-# The cross-build's compilers and linker, found once and handed to it.
-find_program(FREEBSD_CLANG clang)
-find_program(FREEBSD_CLANGXX clang++)
-find_program(FREEBSD_LLD ld.lld)
-mark_as_advanced(FREEBSD_CLANG FREEBSD_CLANGXX FREEBSD_LLD)
-if(NOT FREEBSD_CLANG OR NOT FREEBSD_CLANGXX OR NOT FREEBSD_LLD)
-  foreach(test IN LISTS freebsd_bytes_tests)
-    add_skipped_test(freebsd_bytes.${test}
-      "the FreeBSD cross-build needs clang, clang++ and ld.lld: install the Debian packages clang and lld")
+include(${PROJECT_SOURCE_DIR}/cmake/FreeBSDCompilers.cmake)
+if(NOT FREEBSD_COMPILERS_FOUND)
+  foreach(test loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test)
+    add_skipped_test(freebsd_bytes.${test} "${FREEBSD_COMPILERS_MISSING}")
   endforeach()
   return()
 endif()
@@ -25,8 +19,8 @@ ExternalProject_Add(freebsd_i386_libraries
   BINARY_DIR ${freebsd_build}
   CMAKE_ARGS
     -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/freebsd-i386.cmake
-    -DCMAKE_C_COMPILER=${FREEBSD_CLANG}
-    -DCMAKE_CXX_COMPILER=${FREEBSD_CLANGXX}
+    -DFREEBSD_CLANG=${FREEBSD_CLANG}
+    -DFREEBSD_CLANGXX=${FREEBSD_CLANGXX}
     -DFREEBSD_LLD=${FREEBSD_LLD}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DBUILD_TESTING=OFF
@@ -34,12 +28,12 @@ ExternalProject_Add(freebsd_i386_libraries
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${freebsd_build}/fastpix/libfastpix.so.0 ${freebsd_build}/hostcaps/libhostcaps.so.0)
 
-add_executable(set_elf_osabi set_elf_osabi.c)
+add_executable(set_elf_osabi ${clients_dir}/set_elf_osabi.c)
 include(${PROJECT_SOURCE_DIR}/freebsd-standin/LibcStandin.cmake)
 add_libc_standin(freebsd_bytes_libc ${runtime_dir})
 
 set(copies)
-foreach(library fastpix hostcaps)
+foreach(library IN LISTS libraries)
   set(copy ${runtime_dir}/lib${library}.so.0)
   add_custom_command(OUTPUT ${copy}
     COMMAND ${CMAKE_COMMAND} -E copy ${freebsd_build}/${library}/lib${library}.so.0 ${copy}
@@ -61,8 +55,9 @@ set_tests_properties(freebsd_bytes.loads_freebsd_copies PROPERTIES
 # Their memcpy@FBSD_1.0 binds to the stand-in's, as it binds to libc.so.7 on
 # FreeBSD: glibc's memcpy is in other versions.
 add_test(NAME freebsd_bytes.memcpy_binds_to_libc_so_7
-  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/expect_binding.sh ${runtime_dir}/libfastpix.so.0
-    ${runtime_dir}/libc.so.7 memcpy FBSD_1.0 $<TARGET_FILE:ind_table_test>)
+  COMMAND sh ${scripts}/expect_binding.sh --library ${runtime_dir}/libfastpix.so.0
+    --definer ${runtime_dir}/libc.so.7 --symbol memcpy --version FBSD_1.0
+    --program $<TARGET_FILE:ind_table_test>)
 set_tests_properties(freebsd_bytes.memcpy_binds_to_libc_so_7 PROPERTIES
   ENVIRONMENT "LD_LIBRARY_PATH=${runtime_dir}")
 add_client_tests(freebsd_bytes. ${runtime_dir}/libfastpix.so.0 LD_LIBRARY_PATH=${runtime_dir})

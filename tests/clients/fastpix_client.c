@@ -8,14 +8,18 @@
 #include "foreign_calls.h"
 #include "routines.h"
 
+static int returns_zero(unsigned stack_offset, long result, void *context) {
+  (void)stack_offset;
+  (void)context;
+  return (int)result == 0;
+}
+
 static void call_every_routine(void) {
   size_t i;
   int call;
-#if defined(__i386__)
-  unsigned offset;
-#endif
   for (i = 0; i < noop_routine_count; i++) {
     const struct routine *r = &noop_routines[i];
+    struct old_call old = { r->entry, NULL, NULL, NULL, NULL };
     for (call = 0; call < 3; call++) {
       if (r->result == RETURNS_ZERO) {
         CHECK_FOR(r->name, ((int (*)(void))r->entry)() == 0);
@@ -25,31 +29,28 @@ static void call_every_routine(void) {
         call_with_many_args(r->entry);
       }
     }
-#if defined(__i386__)
-    CHECK_FOR(r->name, stack_drift_of_call(r->entry) == 0);
-    for (offset = 0; offset < 16; offset += 4) {
-      long result = -1;
-      CHECK_FOR(r->name, call_at_stack_offset(r->entry, NULL, offset, &result) == 0);
-      if (r->result == RETURNS_ZERO) CHECK_FOR(r->name, (int)result == 0);
-    }
-#endif
+    if (r->result == RETURNS_ZERO) old.judge = returns_zero;
+    CHECK_FOR(r->name, old_caller_faults(r->name, &old) == 0);
   }
 }
 
-#if defined(__i386__)
-/* The setup copies exactly and returns the table whatever the caller's
- * stack alignment, and keeps the caller's registers. */
-static void check_setup_at_every_stack_offset(unsigned char *block, const unsigned char *table) {
-  unsigned offset;
-  for (offset = 0; offset < 16; offset += 4) {
-    long result = 0;
-    memset(block, 0x10 + (int)offset, FASTPIX_IND_TABLE_SIZE);
-    CHECK(call_at_stack_offset((void (*)(void))MMX_ind_setup_table, block, offset, &result) == 0);
-    CHECK((const unsigned char *)result == table);
-    CHECK(memcmp(table, block, FASTPIX_IND_TABLE_SIZE) == 0);
-  }
+/* The setup as old i386 callers make it copies exactly and returns the
+ * table: each call copies bytes of its own. */
+struct setup_call {
+  unsigned char *block;
+  const unsigned char *table;
+};
+
+static void fill_block(unsigned stack_offset, void *context) {
+  memset(((struct setup_call *)context)->block, 0x10 + (int)stack_offset, FASTPIX_IND_TABLE_SIZE);
 }
-#endif
+
+static int copied_block(unsigned stack_offset, long result, void *context) {
+  const struct setup_call *setup = context;
+  (void)stack_offset;
+  return (const unsigned char *)result == setup->table &&
+         memcmp(setup->table, setup->block, FASTPIX_IND_TABLE_SIZE) == 0;
+}
 
 /* Each name is a routine of its own, MMX_scalar16 and MMX_scalar16_ too. */
 static void check_routines_are_distinct(void) {
@@ -64,7 +65,9 @@ static void check_routines_are_distinct(void) {
 
 int main(void) {
   static unsigned char block[FASTPIX_IND_TABLE_SIZE];
-  unsigned char *table;
+  struct setup_call setup;
+  struct old_call old_setup = { (void (*)(void))MMX_ind_setup_table, block, fill_block, copied_block,
+                                &setup };
 
   /* Closing first needs no earlier open: these are the process's first calls. */
   MMX_close();
@@ -76,17 +79,13 @@ int main(void) {
 
   /* The setup routine takes foreign argument lists too; a null first
    * argument copies nothing. */
-  table = MMX_ind_setup_table(NULL);
+  setup.block = block;
+  setup.table = MMX_ind_setup_table(NULL);
   memset(block, 0xa5, sizeof block);
   MMX_ind_setup_table(block);
   call_with_many_args((void (*)(void))MMX_ind_setup_table);
-#if defined(__i386__)
-  CHECK(stack_drift_of_call((void (*)(void))MMX_ind_setup_table) == 0);
-#endif
-  CHECK(memcmp(table, block, sizeof block) == 0);
-#if defined(__i386__)
-  check_setup_at_every_stack_offset(block, table);
-#endif
+  CHECK(memcmp(setup.table, block, sizeof block) == 0);
+  CHECK(old_caller_faults("MMX_ind_setup_table", &old_setup) == 0);
 
   /* A set table changes no routine's answer. */
   call_every_routine();

@@ -1,5 +1,7 @@
 #include "foreign_calls.h"
 
+#include <stdio.h>
+
 struct big_argument {
   long words[16];
 };
@@ -15,7 +17,10 @@ int call_with_many_args(void (*entry)(void)) {
 }
 
 #if defined(__i386__)
-long stack_drift_of_call(void (*entry)(void)) {
+/* Calls entry with eight 32-bit arguments pushed by hand, removes them as a
+ * cdecl caller does, and returns how far the stack pointer moved: non-zero
+ * if the callee removed them too. */
+static long stack_drift_of_call(void (*entry)(void)) {
   long before, after;
   __asm__ volatile(
       "movl %%esp, %0\n\t"
@@ -29,6 +34,13 @@ long stack_drift_of_call(void (*entry)(void)) {
       : "eax", "ecx", "edx", "memory", "cc");
   return after - before;
 }
+
+/* Calls entry(argument) with the stack pointer `offset` bytes past a 16-byte
+ * boundary and marker values in ebx, esi, edi and ebp. Stores what entry
+ * leaves in eax at *result and returns a mask of the registers that came
+ * back changed: 1 ebx, 2 esi, 4 edi, 8 ebp. */
+unsigned call_at_stack_offset(void (*entry)(void), const void *argument, unsigned offset,
+                              long *result);
 
 /* Arguments, past the four saved registers and the return address: entry at
  * 20(%esp), argument at 24, offset at 28, result at 32. */
@@ -78,4 +90,38 @@ __asm__(
     "  ret\n"
     ".size call_at_stack_offset, .-call_at_stack_offset\n"
     ".popsection\n");
+
+int old_caller_faults(const char *name, const struct old_call *call) {
+  static const char *const registers[] = { "ebx", "esi", "edi", "ebp" };
+  int faults = 0;
+  unsigned offset, r;
+  long drift = stack_drift_of_call(call->entry);
+  if (drift != 0) {
+    fprintf(stderr, "%s: called with eight arguments, moved the stack pointer by %ld\n", name, drift);
+    faults++;
+  }
+  for (offset = 0; offset < 16; offset += 4) {
+    long result = 0;
+    unsigned changed;
+    if (call->before) call->before(offset, call->context);
+    changed = call_at_stack_offset(call->entry, call->argument, offset, &result);
+    for (r = 0; r < 4; r++) {
+      if (changed & (1u << r)) {
+        fprintf(stderr, "%s: called at stack offset %u, changed %s\n", name, offset, registers[r]);
+        faults++;
+      }
+    }
+    if (call->judge && !call->judge(offset, result, call->context)) {
+      fprintf(stderr, "%s: called at stack offset %u, gave a wrong result (%ld)\n", name, offset, result);
+      faults++;
+    }
+  }
+  return faults;
+}
+#else
+int old_caller_faults(const char *name, const struct old_call *call) {
+  (void)name;
+  (void)call;
+  return 0;
+}
 #endif

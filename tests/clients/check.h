@@ -1,8 +1,10 @@
 /* The few lines of harness the C clients share: CHECK records a failure and
- * goes on, so one run reports every broken case. */
+ * goes on, so one run reports every broken case, and the one test of bytes
+ * they all make. */
 #ifndef TESTS_CHECK_H
 #define TESTS_CHECK_H
 
+#include <stddef.h>
 #include <stdio.h>
 
 static int check_failures;
@@ -15,6 +17,15 @@ static void check_failed(const char *file, int line, const char *what, const cha
 /* CHECK_FOR names the routine the check was about. */
 #define CHECK_FOR(name, cond) ((cond) ? (void)0 : check_failed(__FILE__, __LINE__, #cond, (name)))
 #define CHECK(cond) CHECK_FOR(NULL, cond)
+
+/* Whether size bytes are all zero. */
+static inline int bytes_are_zero(const unsigned char *bytes, size_t size) {
+  size_t i;
+  for (i = 0; i < size; i++) {
+    if (bytes[i] != 0) return 0;
+  }
+  return 1;
+}
 
 static int check_exit_code(void) {
   if (check_failures != 0) {

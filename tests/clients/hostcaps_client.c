@@ -8,12 +8,14 @@
 
 enum { CALLS = 1000 };
 
+static int gives_answer(unsigned stack_offset, long result, void *context) {
+  (void)stack_offset;
+  return (int)result == ((const struct question *)context)->answer;
+}
+
 int main(void) {
   size_t i;
   int call;
-#if defined(__i386__)
-  unsigned offset;
-#endif
 
   /* The process's first questions come in the order least likely to be
    * assumed: SSE before MMX, both before the class. */
@@ -31,15 +33,9 @@ int main(void) {
 
   for (i = 0; i < hostcaps_question_count; i++) {
     const struct question *q = &hostcaps_questions[i];
+    struct old_call old = { (void (*)(void))q->ask, NULL, NULL, gives_answer, (void *)q };
     CHECK_FOR(q->name, call_with_many_args((void (*)(void))q->ask) == q->answer);
-#if defined(__i386__)
-    CHECK_FOR(q->name, stack_drift_of_call((void (*)(void))q->ask) == 0);
-    for (offset = 0; offset < 16; offset += 4) {
-      long result = -1;
-      CHECK_FOR(q->name, call_at_stack_offset((void (*)(void))q->ask, NULL, offset, &result) == 0);
-      CHECK_FOR(q->name, (int)result == q->answer);
-    }
-#endif
+    CHECK_FOR(q->name, old_caller_faults(q->name, &old) == 0);
     CHECK_FOR(q->name, q->ask() == q->answer);
   }
   return check_exit_code();

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Looks every exported name up in an installed manual tree, as a user does
+# with `man NAME`, once with man-db's man (Linux) and once with mandoc's
+# (FreeBSD's man formats with mandoc), and checks that each finds its
+# library's page in section 3.
+#
+#   check_manual_pages.sh --mandir DIR --library NAME... --expected DIR
+#
+# Each library's page is NAME(3); its names are those of DIR/NAME.exports.
+# The two are $MAN and $MMAN. man-db runs its formatters in a seccomp
+# sandbox, which kills them where a library is preloaded into every process
+# (as reprotest's faketime is): the check has no use for the sandbox.
+# shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
+. "$(dirname "$0")/lib.sh"
+options mandir library expected -- "$@"
+required mandir library expected
+man_db=${MAN:-man}
+mandoc_man=${MMAN:-mman}
+scratch_dir
+
+# The first line of a page names it: "FASTPIX(3)  Library Functions Manual ...".
+# mandoc's man also notes on stderr that this tree has no mandoc.db (one
+# that makewhatis would make); it finds the pages by their file names.
+finds() { # page title, command...
+  title=$1
+  shift
+  "$@" 2>/dev/null | head -n 1 | grep -q "^$title(3) "
+}
+
+names=0
+for library in $opt_library; do
+  title=$(printf '%s' "$library" | tr '[:lower:]' '[:upper:]')
+  exported_names "$opt_expected/$library.exports" >"$scratch/names"
+  while read -r name; do
+    names=$((names + 1))
+    finds "$title" env MANPAGER=cat MANWIDTH=80 MAN_DISABLE_SECCOMP=1 "$man_db" -M "$opt_mandir" 3 "$name" ||
+      fail "man $name does not find $library(3)"
+    finds "$title" "$mandoc_man" -M "$opt_mandir" -c 3 "$name" ||
+      fail "mandoc's man $name does not find $library(3)"
+  done <"$scratch/names"
+done
+[ "$names" -gt 0 ] || fail "no names to look up"
+finish "each of the $names names finds its page, with man-db and with mandoc"

@@ -1,0 +1,137 @@
+# shellcheck shell=sh
+# Sourced by every check: its options, its report and the lists it compares.
+#
+# A check takes its arguments as --name value pairs. It reports each point as
+# "ok:   ..." or "FAIL: ...", goes on after a failure, and ends with finish,
+# which fails it if any point failed. The programs it runs come by full path
+# in environment variables (READELF, ...), as the build found them.
+set -u
+failures=0
+
+# options NAME... -- "$@"
+#
+# Reads --NAME VALUE pairs into opt_NAME (a dash in NAME is an underscore
+# there); a name given again adds a line to its value. Any other argument is
+# an error.
+options() {
+  known=" "
+  while [ "$1" != -- ]; do
+    known="$known$1 "
+    eval "opt_$(printf '%s' "$1" | tr - _)="
+    shift
+  done
+  shift
+  while [ $# -gt 0 ]; do
+    name=${1#--}
+    case $1:$known in
+      --*:*" $name "*) ;;
+      *) echo "unknown argument $1 (takes:$known)" >&2; exit 2 ;;
+    esac
+    [ $# -ge 2 ] || { echo "$1 needs a value" >&2; exit 2; }
+    variable=opt_$(printf '%s' "$name" | tr - _)
+    eval "value=\$$variable"
+    if [ -n "$value" ]; then
+      value="$value
+$2"
+    else
+      value=$2
+    fi
+    eval "$variable=\$value"
+    shift 2
+  done
+}
+
+# required NAME...: fails the check unless each option was given.
+required() {
+  for name in "$@"; do
+    eval "value=\$opt_$(printf '%s' "$name" | tr - _)"
+    [ -n "$value" ] || { echo "--$name is required" >&2; exit 2; }
+  done
+}
+
+pass() { echo "ok:   $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect() { # what, expected, found
+  if [ "$2" = "$3" ]; then pass "$1: [$3]"; else fail "$1: expected [$2], found [$3]"; fi
+}
+# expect_words WHAT EXPECTED FOUND: the same words, or which are missing and
+# which unexpected.
+expect_words() {
+  if [ "$2" = "$3" ]; then
+    pass "$1: [$3]"
+    return
+  fi
+  missing="" unexpected=""
+  for word in $2; do case " $3 " in *" $word "*) ;; *) missing="$missing $word" ;; esac; done
+  for word in $3; do case " $2 " in *" $word "*) ;; *) unexpected="$unexpected $word" ;; esac; done
+  fail "$1: missing [${missing# }], unexpected [${unexpected# }]"
+}
+# finish WHAT: the check's last word, "ok" with WHAT if every point held.
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures point(s) failed: $1"
+    exit 1
+  fi
+  pass "$1"
+  exit 0
+}
+
+# The words of the input, one list in byte order on one line.
+sorted_words() { tr -s ' \t' '\n' | sed '/^$/d' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'; }
+
+# exported_names FILE: the names an expected exports list holds, one a line.
+exported_names() { sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$1"; }
+
+# expand_list LIST LIBRARY EXPORTS [NAME=VALUE]...
+#
+# The lines of a file list (tests/expected/...files) for one library: "#"
+# comments and empty lines dropped, %%LIBRARY%% its name, %%NAME%% each
+# VALUE given, and a line with %%EXPORT%% once for each of its exports.
+expand_list() {
+  list=$1 library=$2 exports=$3
+  shift 3
+  script="s|%%LIBRARY%%|$library|g;"
+  for setting in "$@"; do
+    script="${script}s|%%${setting%%=*}%%|${setting#*=}|g;"
+  done
+  sed -e '/^#/d' -e '/^$/d' -e "$script" "$list" | while IFS= read -r line; do
+    case $line in
+      *%%EXPORT%%*)
+        exported_names "$exports" | while read -r name; do
+          printf '%s\n' "$line" | sed "s|%%EXPORT%%|$name|g"
+        done ;;
+      *) printf '%s\n' "$line" ;;
+    esac
+  done
+}
+
+# scratch_dir: a directory of the check's own, removed when it ends.
+scratch_dir() {
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+}
+
+# check_members WHAT LISTING NUMERIC_LISTING GROUP EPOCH [ORDERED]
+#
+# The members of an archive, as `tar -tv --full-time --utc` lists them in
+# LISTING, and with --numeric-owner in NUMERIC_LISTING: in name order
+# unless ORDERED is "no" (dpkg-deb puts links last), owned
+# by root and GROUP, both 0, all dated EPOCH (seconds since 1970), and
+# directories and executables 0755, other files 0644 (a link's mode is
+# never used).
+check_members() {
+  what=$1 listing=$2 numeric=$3 group=$4 epoch=$5 ordered=${6:-yes}
+  date=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+  awk '{ print $6 }' "$listing" >"$listing.names"
+  if [ "$ordered" = no ]; then
+    :
+  elif LC_ALL=C sort -c "$listing.names" 2>/dev/null; then
+    pass "$what: members in name order"
+  else
+    fail "$what: members out of name order: $(LC_ALL=C sort "$listing.names" | diff "$listing.names" - | sed -n '2p')"
+  fi
+  odd=$(awk -v owner="root/$group" -v date="$date" '
+    $1 !~ /^(drwxr-xr-x|l.........|-rw-r--r--|-rwxr-xr-x)$/ || $2 != owner || $4 " " $5 != date' "$listing")
+  expect "$what: members root/$group, $date, modes 0755 or 0644" "" "$odd"
+  expect "$what: owner and group ids" "" "$(awk '$2 != "0/0"' "$numeric")"
+}

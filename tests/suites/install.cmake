@@ -1,0 +1,49 @@
+# Installs the build into a scratch prefix and checks the tree against the
+# file list; builds a small C program against the installed tree, once
+# through find_package and once through pkg-config, with this build's own
+# compilers, flags and build type, and runs both. The manual pages are
+# looked up there as `man` finds them.
+#
+# Each test that builds a project of its own does so in a directory emptied
+# first: a build directory left by another configuration would refuse it.
+set(install_work ${CMAKE_CURRENT_BINARY_DIR}/install-test)
+set(install_prefix ${install_work}/prefix)
+
+add_test(NAME install.tree
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${install_prefix}
+    -DWORK_DIR=${install_work} -P ${scripts}/stage_install.cmake)
+set_tests_properties(install.tree PROPERTIES FIXTURES_SETUP installed_tree)
+
+# The tree is exactly its list, in whatever multiarch directory the build
+# installs to, with what a package build adds for the Debian packages.
+set(lists --list ${PROJECT_SOURCE_DIR}/packaging/install.files)
+if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
+  list(APPEND lists --list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files)
+endif()
+add_tool_test(install.files TOOLS PKG_CONFIG
+  COMMAND sh ${scripts}/check_tree.sh --tree ${install_prefix} ${lists}
+    --part runtime --part dev ${library_options} --expected ${expected}
+    --set LIBDIR=${CMAKE_INSTALL_LIBDIR} --set PKGCONFIGDIR=${FASTPIX_HOSTCAPS_PKGCONFIGDIR}
+    --set VERSION=${PROJECT_VERSION} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
+
+add_test(NAME install.find_package
+  COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test
+    ${projects}/consumer ${install_work}/find-package
+    ${build_like_this_one} -DCONSUMER_FINDS_WITH=find_package -DCMAKE_PREFIX_PATH=${install_prefix}
+    --test-command consumer)
+add_tool_test(install.pkg_config TOOLS PKG_CONFIG
+  COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test
+    ${projects}/consumer ${install_work}/pkg-config
+    ${build_like_this_one} -DCONSUMER_FINDS_WITH=pkg-config -DPKG_CONFIG_EXECUTABLE=${PKG_CONFIG}
+    --test-command consumer)
+set_property(TEST install.pkg_config APPEND PROPERTY ENVIRONMENT
+  PKG_CONFIG_LIBDIR=${install_prefix}/${FASTPIX_HOSTCAPS_PKGCONFIGDIR})
+
+# Every exported name finds its library's page, through man-db's man as on
+# Linux and through mandoc's, which FreeBSD's man is built on.
+add_tool_test(install.manual_pages TOOLS MAN MMAN
+  COMMAND sh ${scripts}/check_manual_pages.sh --mandir ${install_prefix}/${CMAKE_INSTALL_MANDIR}
+    ${library_options} --expected ${expected})
+
+set_tests_properties(install.files install.find_package install.pkg_config install.manual_pages PROPERTIES
+  FIXTURES_REQUIRED installed_tree)
