@@ -2,8 +2,9 @@
 #                        MANUAL <page.3> DESCRIPTION <text> SOURCES <file>...)
 #
 # Builds lib<name>.so.0 to the binary contract a client links against, with
-# the settings of client_abi_settings(), and names it <name>::<name> in the
-# build tree as an installed package does.
+# the settings of client_abi_settings(), names it <name>::<name> in the build
+# tree as an installed package does, and adds <name> to the global property
+# FASTPIX_HOSTCAPS_LIBRARIES, the one list of the project's libraries.
 #
 # Installs it as a system library: the runtime component <name>_runtime holds
 # the library and its soname link; <name>_dev the development link, the header
@@ -32,13 +33,19 @@ function(client_abi_settings target export_map)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${export_map})
   # Nothing the libraries need lives in the build tree.
   set_property(TARGET ${target} PROPERTY SKIP_BUILD_RPATH ON)
-  # Debug information describes the interface for the ABI checks; installs
-  # and packages strip it. It names sources relative to the project and the
-  # build directory relative to itself, so that the same sources give the
-  # same bytes wherever they are built (the last matching map applies).
+  # Debug information describes the interface for the ABI checks and goes
+  # into the debug packages; installs and packages strip it. It names each
+  # source by its path in the project, from a compilation directory of ".",
+  # so that the same sources give the same bytes wherever they are built and
+  # a debugger finds them from the project's root (the last matching map
+  # applies: the build tree may lie inside the source tree).
   target_compile_options(${target} PRIVATE -Wall -Wextra
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>
-    -g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+    -g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/="
+    "-ffile-prefix-map=${CMAKE_CURRENT_BINARY_DIR}=."
+    # GCC writes .debug_aranges, by which elfutils' tools (eu-addr2line,
+    # eu-stack) find the source of an address; clang only when asked.
+    $<$<CXX_COMPILER_ID:Clang>:-gdwarf-aranges>)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # The client is told that the processor has neither MMX nor SSE, so the
     # 32-bit code must run on such a processor: no MMX, SSE or x87
@@ -51,18 +58,22 @@ function(client_abi_settings target export_map)
   target_link_options(${target} PRIVATE
     "LINKER:--version-script=${export_map}"
     LINKER:-Bsymbolic
-    LINKER:-z,defs
     LINKER:-z,relro
     LINKER:-z,now
     LINKER:-z,noexecstack
+    # What debuggers and debug packages match a stripped library by; GNU ld
+    # on Debian adds it by default, lld only when asked.
+    LINKER:--build-id=sha1
     # The C library stays needed even by a library that calls nothing in it.
     LINKER:--no-as-needed
     # No crt start files: nothing of ours runs when the library is loaded.
     -nostartfiles)
   if(NOT FASTPIX_HOSTCAPS_SANITIZE)
-    # Only the C library: no C++ runtime and no libgcc_s. Sanitizer builds
-    # keep the default libraries so that the driver links their runtimes.
-    target_link_options(${target} PRIVATE -nodefaultlibs)
+    # Every symbol resolved at link time, and only from the C library: no C++
+    # runtime and no libgcc_s. A sanitizer build keeps the default libraries
+    # and leaves its runtime's symbols open: clang links that runtime into
+    # the program only.
+    target_link_options(${target} PRIVATE LINKER:-z,defs -nodefaultlibs)
   endif()
   if(FASTPIX_HOSTCAPS_LIBC_STANDIN)
     # Linked by file, so that the installed package does not ask for the
@@ -83,9 +94,15 @@ else()
   set(FASTPIX_HOSTCAPS_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endif()
 
+# Directories an install creates are 0755 whatever the umask, as packages
+# have them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 function(add_client_abi_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")
   set(export_map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORT_MAP})
+  set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_LIBRARIES ${name})
 
   add_library(${name} SHARED ${arg_SOURCES})
   add_library(${name}::${name} ALIAS ${name})
@@ -127,13 +144,35 @@ function(add_client_abi_library name)
     ${CMAKE_CURRENT_BINARY_DIR}/${name}ConfigVersion.cmake
     DESTINATION ${package_dir} COMPONENT ${name}_dev)
 
-  # The .pc file finds the prefix from where it lies, so the tree can be
-  # installed under any prefix.
-  file(RELATIVE_PATH pkgconfig_to_prefix
-    ${CMAKE_INSTALL_PREFIX}/${FASTPIX_HOSTCAPS_PKGCONFIGDIR} ${CMAKE_INSTALL_PREFIX})
-  string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
-  set(pkgconfig_description ${arg_DESCRIPTION})
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc
-    DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev)
+  install_pkgconfig_file(${name} "${arg_DESCRIPTION}")
+endfunction()
+
+# install_pkgconfig_file(<name> <description>)
+#
+# <name>.pc. In a tree that may be installed under any prefix, the file finds
+# the prefix from where it lies. The Debian packages' prefix is fixed, and
+# there the file names it (prefix=/usr), so that pkg-config can leave out
+# the system directories and print just -l<name>; it is the prefix of the
+# install, written when installing.
+function(install_pkgconfig_file name description)
+  set(pkgconfig_description ${description})
+  if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
+    set(pkgconfig_prefix "@install_prefix@")
+  else()
+    file(RELATIVE_PATH pkgconfig_to_prefix
+      ${CMAKE_INSTALL_PREFIX}/${FASTPIX_HOSTCAPS_PKGCONFIGDIR} ${CMAKE_INSTALL_PREFIX})
+    string(REGEX REPLACE "/$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
+    set(pkgconfig_prefix "\${pcfiledir}/${pkgconfig_to_prefix}")
+  endif()
+  set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in ${pc_file} @ONLY)
+  if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
+    set(template ${pc_file})
+    set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig/${name}.pc)
+    install(CODE "
+      set(install_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+      configure_file(\"${template}\" \"${pc_file}\" @ONLY)"
+      COMPONENT ${name}_dev)
+  endif()
+  install(FILES ${pc_file} DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev)
 endfunction()

@@ -1,78 +1,108 @@
 #!/bin/sh
-# Checks what the Debian packages in DIR hold and ask for, beyond what
-# lintian judges: the split into runtime and development packages, the
-# architecture and Multi-Arch fields, the dependencies, the manual pages with
-# a link for every exported name, and stripped libraries.
+# Checks what the Debian packages in a directory hold and ask for, beyond
+# what lintian judges: for each library, lib<name>0, lib<name>-dev and
+# lib<name>0-dbgsym hold exactly the files of the lists, in members owned by
+# root and dated alike; each has the architecture, Multi-Arch: same and the
+# dependencies it should; the runtime library is stripped, without
+# .comment, and its debug file, found by its build-id, is in the dbgsym
+# package; and pkg-config reads the dev package's .pc file as just -l<name>.
 #
-#   check_packages.sh DIR ARCHITECTURE MULTIARCH_TRIPLET VERSION \
-#     DEBIAN_VERSION BUILD_TYPE FASTPIX_EXPORTS HOSTCAPS_EXPORTS
+#   check_packages.sh --packages DIR --arch ARCH --triplet TRIPLET
+#     --version VERSION --debian-version VERSION --build-type TYPE
+#     --library NAME... --expected DIR --install-list FILE --package-list FILE
+#     --epoch SECONDS
 #
-# BUILD_TYPE is in lower case, as CMake names the exported targets' files.
-#
-# readelf and dpkg-deb are $READELF and $DPKG_DEB, or the ones on PATH.
-set -u
+# TYPE is the build type in lower case, as CMake names the exported targets'
+# files. readelf, dpkg-deb, tar and pkg-config are $READELF, $DPKG_DEB, $TAR
+# and $PKG_CONFIG.
+# shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
+. "$(dirname "$0")/lib.sh"
+options packages arch triplet version debian-version build-type library expected install-list \
+  package-list epoch -- "$@"
+required packages arch triplet version debian-version build-type library expected install-list \
+  package-list epoch
 readelf=${READELF:-readelf}
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
-dir=$1 arch=$2 triplet=$3 version=$4 debian_version=$5 build_type=$6
-exports_fastpix=$7 exports_hostcaps=$8
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-expect() { # what, expected, actual
-  if [ "$2" = "$3" ]; then echo "ok:   $1"; else fail "$1: expected [$2], found [$3]"; fi
-}
-contents() { # the files and links of a package, one per line, sorted
-  "$dpkg_deb" -c "$1" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 ($7 == "->" ? " -> " $8 : "") }' | LC_ALL=C sort
-}
-docs() { printf '%s\n' "usr/share/doc/$1/changelog.Debian.gz" "usr/share/doc/$1/copyright" \
-  "usr/share/lintian/overrides/$1"; }
-manual_pages() { # library, exports file
-  echo "usr/share/man/man3/$1.3.gz"
-  sed -e 's/#.*//' -e '/^ *$/d' "$2" | while read -r name; do
-    echo "usr/share/man/man3/$name.3.gz -> $1.3.gz"
-  done
-}
-libdir=usr/lib/$triplet
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+tar=${TAR:-tar}
+pkg_config=${PKG_CONFIG:-pkg-config}
+libdir=lib/$opt_triplet
+scratch_dir
 
-for library in fastpix hostcaps; do
-  runtime=$dir/lib${library}0_${debian_version}_${arch}.deb
-  dev=$dir/lib${library}-dev_${debian_version}_${arch}.deb
-  if [ "$library" = fastpix ]; then exports=$exports_fastpix; else exports=$exports_hostcaps; fi
-  for deb in "$runtime" "$dev"; do
-    [ -f "$deb" ] || { fail "no package $deb"; continue 2; }
-    expect "$(basename "$deb") architecture" "$arch" "$("$dpkg_deb" -f "$deb" Architecture)"
+# expected_files LIBRARY PART [NAME=VALUE]: the files and links of a package.
+expected_files() {
+  library=$1 part=$2
+  shift 2
+  {
+    expand_list "$opt_install_list" "$library" "$opt_expected/$library.exports" LIBDIR="$libdir" \
+      PKGCONFIGDIR="$libdir/pkgconfig" VERSION="$opt_version" BUILD_TYPE="$opt_build_type" |
+      awk -v part="$part" '$1 == part { sub(/^[^ ]+ +/, "usr/"); print }'
+    expand_list "$opt_package_list" "$library" "$opt_expected/$library.exports" "$@" |
+      awk -v part="$part" '$1 == part { sub(/^[^ ]+ +/, "usr/"); print }'
+  } | LC_ALL=C sort
+}
+
+# field PACKAGE FIELD
+field() { "$dpkg_deb" -f "$1" "$2"; }
+
+for library in $opt_library; do
+  runtime=lib${library}0 dev=lib${library}-dev dbgsym=lib${library}0-dbgsym
+  for package in "$runtime" "$dev" "$dbgsym"; do
+    deb=$opt_packages/${package}_${opt_debian_version}_${opt_arch}.deb
+    [ -f "$deb" ] || { fail "no package $deb"; continue; }
+    expect "$package architecture" "$opt_arch" "$(field "$deb" Architecture)"
     # Installable beside the same package of another architecture.
-    expect "$(basename "$deb") Multi-Arch" "same" "$("$dpkg_deb" -f "$deb" Multi-Arch)"
+    expect "$package Multi-Arch" "same" "$(field "$deb" Multi-Arch)"
+    "$dpkg_deb" --fsys-tarfile "$deb" | "$tar" -tv --full-time --utc | sed 's| \./| |' >"$scratch/$package.listing"
+    "$dpkg_deb" --fsys-tarfile "$deb" | "$tar" -tv --full-time --utc --numeric-owner >"$scratch/$package.numeric"
+    check_members "$package" "$scratch/$package.listing" "$scratch/$package.numeric" root \
+      "${SOURCE_DATE_EPOCH:-$opt_epoch}" no
+    mkdir -p "$scratch/$package"
+    "$dpkg_deb" -x "$deb" "$scratch/$package"
   done
 
-  expect "lib${library}0 files" "$( { printf '%s\n' \
-      "$libdir/lib$library.so.0 -> lib$library.so.$version" "$libdir/lib$library.so.$version"
-      docs "lib${library}0"; } | LC_ALL=C sort)" "$(contents "$runtime")"
-  expect "lib${library}-dev files" "$( { printf '%s\n' \
-      "usr/include/$library/$library.h" "$libdir/lib$library.so -> lib$library.so.0" \
-      "$libdir/cmake/$library/${library}Config.cmake" "$libdir/cmake/$library/${library}ConfigVersion.cmake" \
-      "$libdir/cmake/$library/${library}Targets.cmake" "$libdir/cmake/$library/${library}Targets-$build_type.cmake" \
-      "$libdir/pkgconfig/$library.pc"
-      manual_pages "$library" "$exports"
-      docs "lib${library}-dev"; } | LC_ALL=C sort)" "$(contents "$dev")"
-
-  case $("$dpkg_deb" -f "$runtime" Depends) in
-    libc6|"libc6 (>= "*")") echo "ok:   lib${library}0 depends on the C library" ;;
-    *) fail "lib${library}0 depends on [$("$dpkg_deb" -f "$runtime" Depends)], not the C library" ;;
-  esac
-  expect "lib${library}-dev depends on its runtime" "lib${library}0 (= $debian_version)" \
-    "$("$dpkg_deb" -f "$dev" Depends)"
-
-  "$dpkg_deb" -x "$runtime" "$scratch/$library"
-  shipped=$scratch/$library/$libdir/lib$library.so.$version
-  if ! sections=$("$readelf" -SW "$shipped"); then
-    fail "lib${library}0: cannot read its library"
-  elif printf '%s\n' "$sections" | grep -Eq ' \.(symtab|debug_[a-z]+) '; then
-    fail "lib${library}0 ships an unstripped library"
-  else
-    echo "ok:   lib${library}0 library is stripped"
+  shipped=$scratch/$runtime/usr/$libdir/lib$library.so.$opt_version
+  sections=$("$readelf" -SW "$shipped" 2>/dev/null)
+  if [ -z "$sections" ]; then
+    fail "$runtime: cannot read its library"
+    continue
   fi
+  id=$("$readelf" -nW "$shipped" | sed -n 's/.*Build ID: //p')
+  build_id=$(printf '%s' "$id" | sed 's|^..|&/|')
+
+  for part in runtime dev dbgsym; do
+    eval "package=\$$part"
+    files=$(awk '$1 !~ /^d/ { print $6 ($7 == "->" ? " -> " $8 : "") }' "$scratch/$package.listing" | LC_ALL=C sort)
+    expect "$package files" "$(expected_files "$library" "$part" BUILD_ID="$build_id")" "$files"
+  done
+
+  case $(field "$opt_packages/${runtime}_${opt_debian_version}_${opt_arch}.deb" Depends) in
+    "libc6 (>= "*")") pass "$runtime depends on a version of the C library" ;;
+    *) fail "$runtime depends on [$(field "$opt_packages/${runtime}_${opt_debian_version}_${opt_arch}.deb" Depends)]" ;;
+  esac
+  for package in "$dev" "$dbgsym"; do
+    expect "$package depends on its runtime" "$runtime (= $opt_debian_version)" \
+      "$(field "$opt_packages/${package}_${opt_debian_version}_${opt_arch}.deb" Depends)"
+  done
+  debug_deb=$opt_packages/${dbgsym}_${opt_debian_version}_${opt_arch}.deb
+  expect "$dbgsym section" "debug" "$(field "$debug_deb" Section)"
+  expect "$dbgsym is built as debug symbols" "debug-symbols" "$(field "$debug_deb" Auto-Built-Package)"
+  expect "$dbgsym Build-Ids" "$id" "$(field "$debug_deb" Build-Ids)"
+
+  unstripped=$(printf '%s\n' "$sections" | grep -Eo ' \.(symtab|debug_[a-z]+|comment) ' | tr -d ' ' | sorted_words)
+  expect "$runtime: sections left that stripping removes" "" "$unstripped"
+  if printf '%s\n' "$sections" | grep -q ' \.gnu_debuglink '; then
+    pass "$runtime: its library names its debug file"
+  else
+    fail "$runtime: its library has no .gnu_debuglink"
+  fi
+  debug_file=$scratch/$dbgsym/usr/lib/debug/.build-id/$build_id.debug
+  expect "$dbgsym: the debug file's build-id" "$id" "$("$readelf" -nW "$debug_file" 2>/dev/null | sed -n 's/.*Build ID: //p')"
+
+  # The dev package's .pc file names /usr, whose directories pkg-config
+  # leaves out as the system's: here those of this architecture.
+  flags=$(PKG_CONFIG_LIBDIR=$scratch/$dev/usr/$libdir/pkgconfig PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include \
+    PKG_CONFIG_SYSTEM_LIBRARY_PATH=/usr/$libdir:/usr/lib "$pkg_config" --cflags --libs "$library")
+  expect "$dev: pkg-config --cflags --libs $library" "-l$library" "$(printf '%s' "$flags" | sed 's/ *$//')"
 done
 
-[ "$failures" -eq 0 ] || { echo "$failures package check(s) failed"; exit 1; }
+finish "the Debian packages of $(printf '%s' "$opt_library" | sorted_words) hold what they should"

@@ -1,29 +1,54 @@
 # Makes the Debian packages from this build and judges them: lintian must
-# report no error and no warning, and check_packages.sh checks the split.
-# On amd64 the i386 packages are made too, and both are installed side by
-# side into a scratch dpkg root, as on an amd64 host that runs 32-bit
-# clients.
+# report no error and no warning, check_packages.sh checks what they hold,
+# the debug packages must serve a debugger, and dpkg's own tools must agree
+# with what the packages declare. On amd64 the i386 packages are made too,
+# and both are installed side by side into a scratch dpkg root, as on an
+# amd64 host that runs 32-bit clients.
 set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/debian-packages)
+set(arch ${FASTPIX_HOSTCAPS_PLATFORM_DEBIAN_ARCH})
 add_test(NAME deb.cpack
   COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
-    -DOUTPUT=${package_dir} -P ${CMAKE_CURRENT_SOURCE_DIR}/make_packages.cmake)
+    -DOUTPUT=${package_dir} -P ${scripts}/make_packages.cmake)
 set_tests_properties(deb.cpack PROPERTIES FIXTURES_SETUP debian_packages)
 
 set(packages)
-foreach(library fastpix hostcaps)
-  foreach(package lib${library}0 lib${library}-dev)
-    list(APPEND packages ${package_dir}/${package}_${debian_version}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+foreach(library IN LISTS libraries)
+  foreach(package lib${library}0 lib${library}-dev lib${library}0-dbgsym)
+    list(APPEND packages ${package_dir}/${package}_${debian_version}_${arch}.deb)
   endforeach()
 endforeach()
 add_tool_test(deb.lintian TOOLS LINTIAN
   COMMAND ${LINTIAN} --fail-on error,warning ${packages})
-add_tool_test(deb.contents TOOLS READELF DPKG_DEB
-  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_packages.sh ${package_dir}
-    ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${CMAKE_LIBRARY_ARCHITECTURE} ${PROJECT_VERSION}
-    ${debian_version} $<LOWER_CASE:$<CONFIG>> ${CMAKE_CURRENT_SOURCE_DIR}/fastpix.exports ${CMAKE_CURRENT_SOURCE_DIR}/hostcaps.exports)
-set_tests_properties(deb.lintian deb.contents PROPERTIES FIXTURES_REQUIRED debian_packages)
+add_tool_test(deb.contents TOOLS READELF DPKG_DEB TAR PKG_CONFIG
+  COMMAND sh ${scripts}/check_packages.sh --packages ${package_dir} --arch ${arch}
+    --triplet ${FASTPIX_HOSTCAPS_PLATFORM_TRIPLET} --version ${PROJECT_VERSION}
+    --debian-version ${debian_version} --build-type $<LOWER_CASE:$<CONFIG>>
+    ${library_options} --expected ${expected} --install-list ${PROJECT_SOURCE_DIR}/packaging/install.files
+    --package-list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files --epoch ${changelog_epoch})
+# With only a runtime package and its debug package, a debugger finds each
+# routine in its source.
+add_tool_test(deb.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
+  COMMAND sh ${scripts}/check_debug_info.sh --packages ${package_dir} --arch ${arch}
+    --debian-version ${debian_version} --libdir usr/${CMAKE_INSTALL_LIBDIR} --version ${PROJECT_VERSION}
+    --function fastpix:MMX_ind_setup_table:fastpix/ind_table.cpp
+    --function hostcaps:Get_MMX:hostcaps/caps_entry.cpp)
+set(host_debian_arch)
+if(DPKG)
+  execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE host_debian_arch
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+# dpkg's own tools: the dependencies dpkg-shlibdeps computes (for this
+# machine's architecture, whose C library's symbols file dpkg has), the
+# symbols files as dpkg-gensymbols writes them, and the changelog's date as
+# dpkg-parsechangelog reads it, which the archives are dated by.
+add_tool_test(deb.dpkg_tools TOOLS DPKG_DEB DPKG_SHLIBDEPS DPKG_GENSYMBOLS DPKG_PARSECHANGELOG
+  COMMAND sh ${scripts}/check_dpkg_tools.sh --packages ${package_dir} --arch ${arch}
+    --debian-version ${debian_version} ${library_options} --changelog ${FASTPIX_HOSTCAPS_CHANGELOG}
+    --epoch ${changelog_epoch} --shlibdeps $<IF:$<STREQUAL:${arch},${host_debian_arch}>,yes,no>)
+set_tests_properties(deb.lintian deb.contents deb.debug_info deb.dpkg_tools PROPERTIES
+  FIXTURES_REQUIRED debian_packages)
 
-if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE STREQUAL "amd64")
+if(NOT FASTPIX_HOSTCAPS_PLATFORM_KEY STREQUAL "x86_64")
   return()
 endif()
 
@@ -50,16 +75,23 @@ add_test(NAME deb.i386_packages
     --build-options
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/i386-linux.cmake
       -DCMAKE_BUILD_TYPE=$<CONFIG>
+      -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
+      -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
       -DCMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
       -DFASTPIX_HOSTCAPS_DEBIAN_PACKAGES=ON
       -DBUILD_TESTING=OFF
     --test-command ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
       -DCONFIG=${i386_build}/CPackConfig.cmake -DOUTPUT=${i386_package_dir}
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/make_packages.cmake)
+      -P ${scripts}/make_packages.cmake)
 set_tests_properties(deb.i386_packages PROPERTIES
   FIXTURES_REQUIRED i386_fresh FIXTURES_SETUP i386_debian_packages)
 
+platform_facts(amd64 KEY x86_64)
+platform_facts(i386 KEY i386)
 add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
-  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_coinstall.sh ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
-    ${package_dir} ${i386_package_dir})
+  COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
+    --packages ${package_dir} --foreign-packages ${i386_package_dir} --foreign-arch ${i386_DEBIAN_ARCH}
+    ${library_options}
+    --place "${amd64_TRIPLET}|${amd64_CLASS}|${amd64_MACHINE}"
+    --place "${i386_TRIPLET}|${i386_CLASS}|${i386_MACHINE}")
 set_tests_properties(deb.coinstall PROPERTIES FIXTURES_REQUIRED "debian_packages;i386_debian_packages")
