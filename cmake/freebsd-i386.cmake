@@ -1,36 +1,54 @@
-# Cross-builds for i386 FreeBSD 13 with clang and lld (Debian: clang, lld).
+# Cross-builds for i386 FreeBSD 14.2 with clang and lld (Debian: clang, lld).
 #
-# No FreeBSD system is needed. The system root is our own stand-in: the one
-# header declaration the sources use, and a libc.so.7 built from
-# freebsd-standin/ that the libraries link against.
+# The system root is FASTPIX_HOSTCAPS_FREEBSD_SYSROOT when it is given: a
+# FreeBSD system's headers, start files and libraries (an i386 system's, or
+# an amd64 system's with its lib32, which clang takes for a 32-bit target),
+# against whose libc.so.7 the libraries link and the clients are built as
+# FreeBSD programs. Without it, no FreeBSD system is needed: the root is our
+# own stand-in, the one header declaration the sources use and a libc.so.7
+# built from freebsd-standin/, enough to build and link the libraries.
 set(CMAKE_SYSTEM_NAME FreeBSD)
-set(CMAKE_SYSTEM_VERSION 13.0)
+set(CMAKE_SYSTEM_VERSION 14.2)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 
 # The compilers and the linker are found once, by full path, and used by it;
 # a build that adds this one as a part of its own passes them in.
-find_program(CMAKE_C_COMPILER clang)
-find_program(CMAKE_CXX_COMPILER clang++)
-find_program(FREEBSD_LLD ld.lld)
-if(NOT CMAKE_C_COMPILER OR NOT CMAKE_CXX_COMPILER OR NOT FREEBSD_LLD)
-  message(FATAL_ERROR "The i386 FreeBSD cross-build needs clang, clang++ and ld.lld: "
-    "install the Debian packages clang and lld")
+include(${CMAKE_CURRENT_LIST_DIR}/FreeBSDCompilers.cmake)
+if(NOT FREEBSD_COMPILERS_FOUND)
+  message(FATAL_ERROR "${FREEBSD_COMPILERS_MISSING}")
 endif()
-
-set(freebsd_target i386-unknown-freebsd13.0)
+set(CMAKE_C_COMPILER ${FREEBSD_CLANG})
+set(CMAKE_CXX_COMPILER ${FREEBSD_CLANGXX})
+set(freebsd_target i386-unknown-freebsd${CMAKE_SYSTEM_VERSION})
 set(CMAKE_C_COMPILER_TARGET ${freebsd_target})
 set(CMAKE_CXX_COMPILER_TARGET ${freebsd_target})
-get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../freebsd-standin/sysroot ABSOLUTE)
 foreach(kind EXE SHARED MODULE)
   set(CMAKE_${kind}_LINKER_FLAGS_INIT --ld-path=${FREEBSD_LLD})
 endforeach()
 
-# There is no crt1.o or libc to link a test program with: check the
-# compilers by building a static library instead.
-set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT "" CACHE PATH
+  "A FreeBSD system root to build against (empty: the stand-in of freebsd-standin/)")
+# The checks of the compilers build projects of their own, which see the
+# toolchain file but not this cache.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
+if(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
+  if(NOT EXISTS ${FASTPIX_HOSTCAPS_FREEBSD_SYSROOT}/usr/include/string.h)
+    message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_SYSROOT=${FASTPIX_HOSTCAPS_FREEBSD_SYSROOT} "
+      "is no FreeBSD system root: it has no usr/include/string.h")
+  endif()
+  set(CMAKE_SYSROOT ${FASTPIX_HOSTCAPS_FREEBSD_SYSROOT})
+  # Its C libraries are all a program here needs: the libraries link no C++
+  # runtime, and the only C++ program, the compiler's check, needs none.
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -nostdlib++")
+  set(FASTPIX_HOSTCAPS_LIBC_STANDIN OFF CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/" FORCE)
+else()
+  get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../freebsd-standin/sysroot ABSOLUTE)
+  # There is no crt1.o or libc to link a test program with: check the
+  # compilers by building a static library instead.
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+  set(FASTPIX_HOSTCAPS_LIBC_STANDIN ON CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/" FORCE)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 foreach(kind LIBRARY INCLUDE PACKAGE)
   set(CMAKE_FIND_ROOT_PATH_MODE_${kind} ONLY)
 endforeach()
-
-set(FASTPIX_HOSTCAPS_LIBC_STANDIN ON CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/")

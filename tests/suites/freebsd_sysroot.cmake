@@ -1,0 +1,26 @@
+# The stand-in's proof of fidelity: the same sources built against the
+# stand-in system root of freebsd-standin/ give the same stripped libraries,
+# byte for byte, as this build against a real FreeBSD system root.
+include(ExternalProject)
+set(standin_build ${CMAKE_CURRENT_BINARY_DIR}/standin-build)
+ExternalProject_Add(standin_libraries
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${standin_build}
+  CMAKE_ARGS
+    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+    -DFREEBSD_CLANG=${FREEBSD_CLANG}
+    -DFREEBSD_CLANGXX=${FREEBSD_CLANGXX}
+    -DFREEBSD_LLD=${FREEBSD_LLD}
+    -DFASTPIX_HOSTCAPS_FREEBSD_SYSROOT=
+    -DFASTPIX_HOSTCAPS_FREEBSD_LIB32=${FASTPIX_HOSTCAPS_FREEBSD_LIB32}
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DBUILD_TESTING=OFF
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND "")
+
+set(compared)
+foreach(library IN LISTS libraries)
+  list(APPEND compared --library lib${library}.so.${PROJECT_VERSION}:${PROJECT_BINARY_DIR}/${library}:${standin_build}/${library})
+endforeach()
+add_tool_test(freebsd.standin_fidelity TOOLS READELF
+  COMMAND sh ${scripts}/compare_libraries.sh --objcopy ${CMAKE_OBJCOPY} ${compared})
