@@ -169,8 +169,10 @@ function(install_pkgconfig_file name description)
   if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
     set(template ${pc_file})
     set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig/${name}.pc)
+    # pkg-config reads a space in a value as the end of a word unless it is
+    # escaped.
     install(CODE "
-      set(install_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+      string(REPLACE \" \" \"\\\\ \" install_prefix \"\${CMAKE_INSTALL_PREFIX}\")
       configure_file(\"${template}\" \"${pc_file}\" @ONLY)"
       COMPONENT ${name}_dev)
   endif()

@@ -16,7 +16,8 @@ step() {
   shift
   echo "=== STEP $name BEGIN"
   "$@" 2>&1
-  echo "=== STEP $name END status=$?"
+  # On a line of its own, whether the output ended its last line or not.
+  printf '\n=== STEP %s END status=%s\n' "$name" "$?"
 }
 
 # The README's steps for each host.

@@ -13,7 +13,7 @@ scratch_dir
 tr -d '\r' <"$opt_console" | awk -v name="$opt_step" '
   $0 == "=== STEP " name " BEGIN" { inside = 1; next }
   inside && index($0, "=== STEP " name " END status=") == 1 { print; exit }
-  inside' >"$scratch/step"
+  inside && $0 != ""' >"$scratch/step"
 status=$(sed -n "s/^=== STEP $opt_step END status=//p" "$scratch/step")
 sed '$d' "$scratch/step" | sed 's/^/  | /'
 if [ -z "$status" ]; then
