@@ -6,9 +6,9 @@
 # "=== STEP <name> BEGIN" and "=== STEP <name> END status=<status>", which
 # the tests read.
 #
-# job.conf beside it sets host (lib32 or i386), archive, libdir (where the
-# libraries install) and clients (their names, in clients/).
-# shellcheck disable=SC1091,SC2154 # job.conf, made by the build, sets host, archive, libdir and clients
+# job.conf beside it sets host (lib32 or i386), archive and clients (their
+# names, in clients/).
+# shellcheck disable=SC1091,SC2154 # job.conf, made by the build, sets host, archive and clients
 . ./job.conf
 
 step() {

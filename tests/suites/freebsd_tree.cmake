@@ -44,6 +44,4 @@ add_tool_test(archive.debug_files TOOLS TAR
 add_tool_test(archive.debug_info TOOLS TAR EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --archive ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE}
     --debug-archive ${FASTPIX_HOSTCAPS_FREEBSD_DEBUG_ARCHIVE} --libdir ${relative_prefix}/${CMAKE_INSTALL_LIBDIR}
-    --version ${PROJECT_VERSION}
-    --function fastpix:MMX_ind_setup_table:fastpix/ind_table.cpp
-    --function hostcaps:Get_MMX:hostcaps/caps_entry.cpp)
+    --version ${PROJECT_VERSION} ${debug_probes})

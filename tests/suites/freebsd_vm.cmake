@@ -63,7 +63,7 @@ set(job_disk ${CMAKE_CURRENT_BINARY_DIR}/vm-job.iso)
 get_filename_component(archive_name ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE} NAME)
 list(JOIN linked_clients " " client_names)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/job.conf CONTENT
-  "host=${host}\narchive=${archive_name}\nlibdir=${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}\nclients=\"${client_names} reload_test\"\n")
+  "host=${host}\narchive=${archive_name}\nclients=\"${client_names} reload_test\"\n")
 set(client_files)
 foreach(client IN LISTS linked_clients ITEMS reload_test)
   list(APPEND client_files $<TARGET_FILE:${client}>)

@@ -29,9 +29,7 @@ add_tool_test(deb.contents TOOLS READELF DPKG_DEB TAR PKG_CONFIG
 # routine in its source.
 add_tool_test(deb.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --packages ${package_dir} --arch ${arch}
-    --debian-version ${debian_version} --libdir usr/${CMAKE_INSTALL_LIBDIR} --version ${PROJECT_VERSION}
-    --function fastpix:MMX_ind_setup_table:fastpix/ind_table.cpp
-    --function hostcaps:Get_MMX:hostcaps/caps_entry.cpp)
+    --debian-version ${debian_version} --libdir usr/${CMAKE_INSTALL_LIBDIR} --version ${PROJECT_VERSION} ${debug_probes})
 set(host_debian_arch)
 if(DPKG)
   execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE host_debian_arch
