@@ -83,14 +83,11 @@ foreach(library IN LISTS libraries)
   set(CPACK_DEBIAN_${upper}_DEV_PACKAGE_SECTION libdevel)
   set(CPACK_DEBIAN_${upper}_DEV_PACKAGE_DEPENDS "${runtime} (= ${debian_version})")
 
-  foreach(package ${runtime} ${dev})
-    if(package STREQUAL runtime)
-      set(component ${library}_runtime)
-    else()
-      set(component ${library}_dev)
-    endif()
+  foreach(kind runtime dev)
+    set(package ${${kind}})
     install(FILES packaging/debian/copyright ${debian_changelog}
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
+      COMPONENT ${library}_${kind})
     # These packages are built upstream, not uploaded to Debian, so their
     # first changelog entry has no ITP bug to close.
     file(WRITE ${control_dir}/${package}/lintian-overrides
@@ -98,7 +95,7 @@ foreach(library IN LISTS libraries)
       "${package}: initial-upload-closes-no-bugs\n")
     install(FILES ${control_dir}/${package}/lintian-overrides
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${package}
-      COMPONENT ${component})
+      COMPONENT ${library}_${kind})
   endforeach()
 endforeach()
 

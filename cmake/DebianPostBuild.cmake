@@ -36,8 +36,6 @@ function(installed_size variable tree)
   set(${variable} ${kib} PARENT_SCOPE)
 endfunction()
 
-# set_control_field(<variable> <field> <value>): sets the field in the
-# control text held by <variable>, after Architecture if it is new.
 # DEBIAN/md5sums as dh_md5sums writes it: each file's, in byte order.
 function(write_md5sums tree)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${tree} "${tree}/*")
@@ -52,6 +50,8 @@ function(write_md5sums tree)
   file(WRITE ${tree}/DEBIAN/md5sums "${sums}")
 endfunction()
 
+# set_control_field(<variable> <field> <value>): sets the field in the
+# control text held by <variable>, after Architecture if it is new.
 function(set_control_field variable field value)
   set(text "${${variable}}")
   if(text MATCHES "(^|\n)${field}: ")

@@ -1,5 +1,5 @@
-# The FreeBSD build's tree as archives to unpack on a FreeBSD host, written
-# by every build into the build directory:
+# The FreeBSD build's tree as archives to unpack on a FreeBSD host, which
+# the build writes into the build directory:
 #
 #   fastpix-hostcaps-<version>-<flavour>.tar.gz      the tree under the prefix
 #   fastpix-hostcaps-dbg-<version>-<flavour>.tar.gz  the libraries' debug files

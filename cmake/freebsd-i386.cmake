@@ -40,14 +40,15 @@ if(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
   # Its C libraries are all a program here needs: the libraries link no C++
   # runtime, and the only C++ program, the compiler's check, needs none.
   string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -nostdlib++")
-  set(FASTPIX_HOSTCAPS_LIBC_STANDIN OFF CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/" FORCE)
+  set(standin OFF)
 else()
   get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../freebsd-standin/sysroot ABSOLUTE)
   # There is no crt1.o or libc to link a test program with: check the
   # compilers by building a static library instead.
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-  set(FASTPIX_HOSTCAPS_LIBC_STANDIN ON CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/" FORCE)
+  set(standin ON)
 endif()
+set(FASTPIX_HOSTCAPS_LIBC_STANDIN ${standin} CACHE BOOL "Link against the stand-in libc.so.7 of freebsd-standin/" FORCE)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 foreach(kind LIBRARY INCLUDE PACKAGE)
   set(CMAKE_FIND_ROOT_PATH_MODE_${kind} ONLY)

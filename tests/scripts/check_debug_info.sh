@@ -24,7 +24,7 @@ addr2line=${EU_ADDR2LINE:-eu-addr2line}
 readelf=${READELF:-readelf}
 scratch_dir
 
-# The one root that both unpack into, and a copy of it without debug files.
+# The one root that both unpack into.
 root=$scratch/root
 mkdir -p "$root"
 if [ -n "$opt_archive" ]; then

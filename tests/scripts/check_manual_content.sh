@@ -61,8 +61,7 @@ while read -r name result; do
   expect "$what: $name returns" "$type" "$(sed -n "s/^$name|//p" "$scratch/synopsis")"
 done <"$scratch/given"
 
-# Without man-db's seccomp sandbox, as check_manual_pages.sh says.
-man_header=$(MANWIDTH=80 MAN_DISABLE_SECCOMP=1 "$man_db" -l "$page" 2>/dev/null | head -n 1)
+man_header=$(MANWIDTH=80 "$man_db" -l "$page" 2>/dev/null | head -n 1)
 mandoc_header=$("$mandoc" -Tascii "$page" | head -n 1)
 case $man_header in
   *BSD*) fail "$what: man-db heads it [$man_header]" ;;

@@ -7,9 +7,7 @@
 #   check_manual_pages.sh --mandir DIR --library NAME... --expected DIR
 #
 # Each library's page is NAME(3); its names are those of DIR/NAME.exports.
-# The two are $MAN and $MMAN. man-db runs its formatters in a seccomp
-# sandbox, which kills them where a library is preloaded into every process
-# (as reprotest's faketime is): the check has no use for the sandbox.
+# The two are $MAN and $MMAN.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
 options mandir library expected -- "$@"
@@ -33,7 +31,7 @@ for library in $opt_library; do
   exported_names "$opt_expected/$library.exports" >"$scratch/names"
   while read -r name; do
     names=$((names + 1))
-    finds "$title" env MANPAGER=cat MANWIDTH=80 MAN_DISABLE_SECCOMP=1 "$man_db" -M "$opt_mandir" 3 "$name" ||
+    finds "$title" env MANPAGER=cat MANWIDTH=80 "$man_db" -M "$opt_mandir" 3 "$name" ||
       fail "man $name does not find $library(3)"
     finds "$title" "$mandoc_man" -M "$opt_mandir" -c 3 "$name" ||
       fail "mandoc's man $name does not find $library(3)"

@@ -23,7 +23,6 @@ required packages arch triplet version debian-version build-type library expecte
   package-list epoch
 readelf=${READELF:-readelf}
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
-tar=${TAR:-tar}
 pkg_config=${PKG_CONFIG:-pkg-config}
 libdir=lib/$opt_triplet
 scratch_dir
@@ -34,11 +33,9 @@ expected_files() {
   shift 2
   {
     expand_list "$opt_install_list" "$library" "$opt_expected/$library.exports" LIBDIR="$libdir" \
-      PKGCONFIGDIR="$libdir/pkgconfig" VERSION="$opt_version" BUILD_TYPE="$opt_build_type" |
-      awk -v part="$part" '$1 == part { sub(/^[^ ]+ +/, "usr/"); print }'
-    expand_list "$opt_package_list" "$library" "$opt_expected/$library.exports" "$@" |
-      awk -v part="$part" '$1 == part { sub(/^[^ ]+ +/, "usr/"); print }'
-  } | LC_ALL=C sort
+      PKGCONFIGDIR="$libdir/pkgconfig" VERSION="$opt_version" BUILD_TYPE="$opt_build_type"
+    expand_list "$opt_package_list" "$library" "$opt_expected/$library.exports" "$@"
+  } | list_part "$part" | sed 's|^|usr/|' | LC_ALL=C sort
 }
 
 # field PACKAGE FIELD
@@ -52,10 +49,8 @@ for library in $opt_library; do
     expect "$package architecture" "$opt_arch" "$(field "$deb" Architecture)"
     # Installable beside the same package of another architecture.
     expect "$package Multi-Arch" "same" "$(field "$deb" Multi-Arch)"
-    "$dpkg_deb" --fsys-tarfile "$deb" | "$tar" -tv --full-time --utc | sed 's| \./| |' >"$scratch/$package.listing"
-    "$dpkg_deb" --fsys-tarfile "$deb" | "$tar" -tv --full-time --utc --numeric-owner >"$scratch/$package.numeric"
-    check_members "$package" "$scratch/$package.listing" "$scratch/$package.numeric" root \
-      "${SOURCE_DATE_EPOCH:-$opt_epoch}" no
+    "$dpkg_deb" --fsys-tarfile "$deb" >"$scratch/$package.tar"
+    check_members "$package" "$scratch/$package.tar" root "${SOURCE_DATE_EPOCH:-$opt_epoch}" no
     mkdir -p "$scratch/$package"
     "$dpkg_deb" -x "$deb" "$scratch/$package"
   done
@@ -71,8 +66,8 @@ for library in $opt_library; do
 
   for part in runtime dev dbgsym; do
     eval "package=\$$part"
-    files=$(awk '$1 !~ /^d/ { print $6 ($7 == "->" ? " -> " $8 : "") }' "$scratch/$package.listing" | LC_ALL=C sort)
-    expect "$package files" "$(expected_files "$library" "$part" BUILD_ID="$build_id")" "$files"
+    expect "$package files" "$(expected_files "$library" "$part" BUILD_ID="$build_id")" \
+      "$(cat "$scratch/$package.tar.files")"
   done
 
   case $(field "$opt_packages/${runtime}_${opt_debian_version}_${opt_arch}.deb" Depends) in

@@ -29,12 +29,8 @@ scratch_dir
 if [ -n "$opt_archive" ]; then
   required group epoch
   what=$(basename "$opt_archive")
-  if ! { "$tar" -tvzf "$opt_archive" --full-time --utc >"$scratch/listing" &&
-    "$tar" -tvzf "$opt_archive" --full-time --utc --numeric-owner >"$scratch/numeric"; }; then
-    echo "FAIL: cannot read $opt_archive"
-    exit 1
-  fi
-  check_members "$what" "$scratch/listing" "$scratch/numeric" "$opt_group" "${SOURCE_DATE_EPOCH:-$opt_epoch}"
+  cp "$opt_archive" "$scratch/archive"
+  check_members "$what" "$scratch/archive" "$opt_group" "${SOURCE_DATE_EPOCH:-$opt_epoch}"
   mkdir "$scratch/tree"
   "$tar" -xzpf "$opt_archive" -C "$scratch/tree" || { echo "FAIL: cannot unpack $opt_archive"; exit 1; }
   root=$scratch/tree
@@ -49,13 +45,13 @@ under=${opt_under:+$opt_under/}
 # The expected lines of the given parts, for every library.
 settings=$(printf '%s' "$opt_set")
 printf '%s\n' "$opt_list" >"$scratch/lists"
+# shellcheck disable=SC2086 # one part a word
 while read -r list; do
   for library in $opt_library; do
     # shellcheck disable=SC2086 # one NAME=VALUE a word
     expand_list "$list" "$library" "$opt_expected/$library.exports" $settings
   done
-done <"$scratch/lists" | awk -v parts=" $(printf '%s' "$opt_part" | tr '\n' ' ') " 'index(parts, " " $1 " ") { sub(/^[^ ]+ +/, ""); print }' |
-  LC_ALL=C sort -u >"$scratch/expected"
+done <"$scratch/lists" | list_part $opt_part | LC_ALL=C sort -u >"$scratch/expected"
 
 (cd "$root" && find . ! -type d) | sed -e 's|^\./||' -e "s|^$under||" | LC_ALL=C sort | while read -r path; do
   if [ -L "$root/$under$path" ]; then
