@@ -4,8 +4,6 @@
 # and lib<name>0-dbgsym with the runtime library's debug information. CPack
 # lays out the files and writes the control files; DebianPostBuild.cmake then
 # finishes each package as debhelper would.
-set(FASTPIX_HOSTCAPS_PACKAGE_MAINTAINER "fastpix-hostcaps maintainers <maintainers@example.org>"
-  CACHE STRING "Maintainer field of the Debian packages")
 find_program(FASTPIX_HOSTCAPS_DPKG_DEB dpkg-deb REQUIRED)
 mark_as_advanced(FASTPIX_HOSTCAPS_DPKG_DEB)
 

@@ -5,21 +5,21 @@
 # none, so the lookup is the debug file's doing.
 #
 #   check_debug_info.sh (--packages DIR --arch ARCH --debian-version VERSION
-#                        | --archive FILE --debug-archive FILE)
+#                        | --package FILE --debug-package FILE)
 #     --libdir PATH --version VERSION --function LIBRARY:NAME:SOURCE...
 #
 # Debian packages give lib<LIBRARY>0 and its -dbgsym package, whose debug
-# file a debugger finds by the library's build-id; FreeBSD archives give the
-# tree and its debug archive, whose file a debugger finds by the library's
-# path and its .gnu_debuglink. LIBDIR is the libraries' directory from the
-# root. dpkg-deb, tar, eu-addr2line and readelf are $DPKG_DEB, $TAR,
-# $EU_ADDR2LINE and $READELF.
+# file a debugger finds by the library's build-id; FreeBSD gives the tree's
+# package and its debug package, whose file a debugger finds by the
+# library's path and its .gnu_debuglink. LIBDIR is the libraries' directory
+# from the root. dpkg-deb, bsdtar, eu-addr2line and readelf are $DPKG_DEB,
+# $BSDTAR, $EU_ADDR2LINE and $READELF.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options packages arch debian-version archive debug-archive libdir version function -- "$@"
+options packages arch debian-version package debug-package libdir version function -- "$@"
 required libdir version function
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
-tar=${TAR:-tar}
+bsdtar=${BSDTAR:-bsdtar}
 addr2line=${EU_ADDR2LINE:-eu-addr2line}
 readelf=${READELF:-readelf}
 scratch_dir
@@ -27,11 +27,10 @@ scratch_dir
 # The one root that both unpack into.
 root=$scratch/root
 mkdir -p "$root"
-if [ -n "$opt_archive" ]; then
-  if ! { "$tar" -xzf "$opt_archive" -C "$root" && "$tar" -xzf "$opt_debug_archive" -C "$root"; }; then
-    echo "FAIL: cannot unpack the archives"
-    exit 1
-  fi
+if [ -n "$opt_package" ]; then
+  for package in "$opt_package" "$opt_debug_package"; do
+    "$bsdtar" -xf "$package" -C "$root" --exclude '+*' || { echo "FAIL: cannot unpack $package"; exit 1; }
+  done
 fi
 printf '%s\n' "$opt_function" >"$scratch/functions"
 while IFS=: read -r library name source; do

@@ -1,38 +1,36 @@
 #!/bin/sh
-# Checks an installed tree, or an archive of one, file by file against the
-# file lists kept in the repository: every listed file is there, every
-# listed link is a symbolic link to its target, nothing else is, and every
-# directory is 0755 and every file 0644. Each .pc file must find the headers
-# and libraries from where it lies. Of an archive, its members must also be
-# in name order, owned by root and --group, and all dated --epoch (or
-# $SOURCE_DATE_EPOCH where it is set).
+# Checks an installed tree, or the tree a FreeBSD package holds, file by
+# file against the file lists kept in the repository: every listed file is
+# there, every listed link is a symbolic link to its target, and nothing
+# else is. Each .pc file must find the headers and libraries from where it
+# lies. In an installed tree every directory must be 0755 and every file
+# 0644; a package's own members are checked by check_freebsd_package.cmake.
 #
-#   check_tree.sh --tree DIR | --archive FILE [--under PATH]
+#   check_tree.sh --tree DIR | --package FILE [--under PATH]
 #     --list FILE... --part PART... --library NAME... --expected DIR
 #     [--set NAME=VALUE]... [--content "PATH TEXT"]...
-#     [--group NAME --epoch SECONDS]
 #
 # The lists hold "PART path" or "PART path -> target" lines relative to
-# --under (the prefix, in an archive that holds paths from the root); only
-# lines of the given parts count, expanded for each library as expand_list
-# says, its exports taken from --expected DIR/NAME.exports. --content
-# requires the file at PATH to hold exactly the line TEXT. tar and
-# pkg-config are $TAR and $PKG_CONFIG.
+# --under (the prefix, in a package, whose files lie under their paths from
+# the root); only lines of the given parts count, expanded for each library
+# as listed_entries says. --content requires the file at PATH to hold
+# exactly the line TEXT. bsdtar and pkg-config are $BSDTAR and $PKG_CONFIG.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options tree archive under list part library expected set content group epoch -- "$@"
+options tree package under list part library expected set content -- "$@"
 required list part library expected
-tar=${TAR:-tar}
+bsdtar=${BSDTAR:-bsdtar}
 pkg_config=${PKG_CONFIG:-pkg-config}
 scratch_dir
+# The directories this check makes are the same whatever the caller's umask.
+umask 022
 
-if [ -n "$opt_archive" ]; then
-  required group epoch
-  what=$(basename "$opt_archive")
-  cp "$opt_archive" "$scratch/archive"
-  check_members "$what" "$scratch/archive" "$opt_group" "${SOURCE_DATE_EPOCH:-$opt_epoch}"
+if [ -n "$opt_package" ]; then
+  what=$(basename "$opt_package")
   mkdir "$scratch/tree"
-  "$tar" -xzpf "$opt_archive" -C "$scratch/tree" || { echo "FAIL: cannot unpack $opt_archive"; exit 1; }
+  # The files only: pkg's manifests (+MANIFEST, ...) are no part of the tree.
+  "$bsdtar" -xpf "$opt_package" -C "$scratch/tree" --exclude '+*' ||
+    { echo "FAIL: cannot unpack $opt_package"; exit 1; }
   root=$scratch/tree
 else
   required tree
@@ -42,17 +40,7 @@ fi
 [ -d "$root" ] || { echo "FAIL: no tree at $root"; exit 1; }
 under=${opt_under:+$opt_under/}
 
-# The expected lines of the given parts, for every library.
-settings=$(printf '%s' "$opt_set")
-printf '%s\n' "$opt_list" >"$scratch/lists"
-# shellcheck disable=SC2086 # one part a word
-while read -r list; do
-  for library in $opt_library; do
-    # shellcheck disable=SC2086 # one NAME=VALUE a word
-    expand_list "$list" "$library" "$opt_expected/$library.exports" $settings
-  done
-done <"$scratch/lists" | list_part $opt_part | LC_ALL=C sort -u >"$scratch/expected"
-
+listed_entries >"$scratch/expected"
 (cd "$root" && find . ! -type d) | sed -e 's|^\./||' -e "s|^$under||" | LC_ALL=C sort | while read -r path; do
   if [ -L "$root/$under$path" ]; then
     echo "$path -> $(readlink "$root/$under$path")"
@@ -67,9 +55,11 @@ extra=$(LC_ALL=C comm -13 "$scratch/expected" "$scratch/found")
 expect "$what: listed files and links missing" "" "$missing"
 expect "$what: files and links not in the list" "" "$extra"
 
-odd_modes=$( (cd "$root" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) ) |
-  sed 's|^\./||')
-expect "$what: directories 0755, files 0644" "" "$odd_modes"
+if [ -n "$opt_tree" ]; then
+  odd_modes=$( (cd "$root" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 \) ) |
+    sed 's|^\./||')
+  expect "$what: directories 0755, files 0644" "" "$odd_modes"
+fi
 
 printf '%s\n' "$opt_content" | while read -r path text; do
   [ -n "$path" ] || continue

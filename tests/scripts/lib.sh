@@ -111,6 +111,23 @@ list_part() {
   awk -v parts=" $* " 'index(parts, " " $1 " ") { sub(/^[^ ]+ +/, ""); print }'
 }
 
+# listed_entries: what the file lists of a check's options (--list, one or
+# more) hold for its --part parts and each --library, expanded with each
+# --set NAME=VALUE and the library's exports from --expected DIR: "path" or
+# "path -> target" lines, sorted and each once.
+# shellcheck disable=SC2154 # the check's options() sets each opt_NAME
+listed_entries() {
+  printf '%s\n' "$opt_list" | while read -r list; do
+    for library in $opt_library; do
+      # shellcheck disable=SC2086 # one NAME=VALUE a word
+      expand_list "$list" "$library" "$opt_expected/$library.exports" $opt_set
+    done
+  done | {
+    # shellcheck disable=SC2086 # one part a word
+    list_part $opt_part
+  } | LC_ALL=C sort -u
+}
+
 # scratch_dir: a directory of the check's own, removed when it ends.
 scratch_dir() {
   scratch=$(mktemp -d)

@@ -9,12 +9,12 @@ add_test(NAME install.freebsd_stage
 set_tests_properties(install.freebsd_stage PROPERTIES FIXTURES_SETUP freebsd_stage)
 
 set(freebsd_tree_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files --part runtime --part dev
-  ${library_options} --expected ${expected} --set LIBDIR=${CMAKE_INSTALL_LIBDIR}
-  --set PKGCONFIGDIR=${FASTPIX_HOSTCAPS_PKGCONFIGDIR} --set VERSION=${PROJECT_VERSION}
+  ${library_options} --expected ${expected} --set LIBDIR=${expected_libdir}
+  --set PKGCONFIGDIR=${expected_pkgconfigdir} --set VERSION=${PROJECT_VERSION}
   --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
 if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
   list(APPEND freebsd_tree_options --part lib32
-    --content "libdata/ldconfig32/fastpix-hostcaps ${CMAKE_INSTALL_PREFIX}/lib32")
+    --content "libdata/ldconfig32/fastpix-hostcaps ${CMAKE_INSTALL_PREFIX}/${expected_libdir}")
   set(tree_test install.freebsd_lib32_tree)
 else()
   set(tree_test install.freebsd_tree)
@@ -23,25 +23,38 @@ add_tool_test(${tree_test} TOOLS PKG_CONFIG
   COMMAND sh ${scripts}/check_tree.sh --tree ${stage}${CMAKE_INSTALL_PREFIX} ${freebsd_tree_options})
 set_tests_properties(${tree_test} PROPERTIES FIXTURES_REQUIRED freebsd_stage)
 
-if(NOT FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE)
+if(NOT FASTPIX_HOSTCAPS_FREEBSD_PACKAGE)
   return()
 endif()
-# The archives the build writes (cmake/FreeBSDArchives.cmake): the tree is
-# exactly its list under the prefix, the debug archive exactly the
-# libraries' debug files; every member in name order, owned by root:wheel
-# (0:0), 0755 or 0644, dated alike. With only the two, a debugger finds each
-# routine in its source.
+# The packages the build writes (cmake/FreeBSDPackages.cmake), as pkg reads
+# them: the tree's package holds exactly the tree under the prefix, the
+# debug package exactly the libraries' debug files; with only the two, a
+# debugger finds each routine in its source.
 string(REGEX REPLACE "^/" "" relative_prefix ${CMAKE_INSTALL_PREFIX})
-set(archive_options --group wheel --epoch ${changelog_epoch})
-add_tool_test(archive.tree TOOLS TAR PKG_CONFIG
-  COMMAND sh ${scripts}/check_tree.sh --archive ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE} --under ${relative_prefix}
-    ${freebsd_tree_options} ${archive_options})
-add_tool_test(archive.debug_files TOOLS TAR
-  COMMAND sh ${scripts}/check_tree.sh --archive ${FASTPIX_HOSTCAPS_FREEBSD_DEBUG_ARCHIVE}
-    --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug ${archive_options}
-    ${library_options} --expected ${expected} --set PREFIX=${relative_prefix} --set LIBDIR=${CMAKE_INSTALL_LIBDIR}
+set(shlibs)
+foreach(library IN LISTS libraries)
+  list(APPEND shlibs lib${library}.so.0${freebsd_tree_tag})
+endforeach()
+list(JOIN shlibs "," shlibs)
+set(package_options -DBSDTAR=${BSDTAR} -DVERSION=${PROJECT_VERSION} -DEPOCH=${changelog_epoch})
+foreach(package tree debug)
+  set(${package}_options -DPACKAGE=${freebsd_${package}_file} -DNAME=${freebsd_${package}_name}
+    -DABI=${freebsd_${package}_abi} -DARCH=${freebsd_${package}_arch} -DPREFIX=${freebsd_${package}_prefix})
+endforeach()
+add_tool_test(package.manifest TOOLS BSDTAR
+  COMMAND ${CMAKE_COMMAND} ${package_options} ${tree_options} -DSHLIBS=${shlibs} -DLDCONFIG=ON
+    -P ${scripts}/check_freebsd_package.cmake)
+add_tool_test(package.debug_manifest TOOLS BSDTAR
+  COMMAND ${CMAKE_COMMAND} ${package_options} ${debug_options} -DDEPENDS=${freebsd_tree_name}
+    -P ${scripts}/check_freebsd_package.cmake)
+add_tool_test(package.tree TOOLS BSDTAR PKG_CONFIG
+  COMMAND sh ${scripts}/check_tree.sh --package ${freebsd_tree_file} --under ${relative_prefix}
+    ${freebsd_tree_options})
+add_tool_test(package.debug_tree TOOLS BSDTAR
+  COMMAND sh ${scripts}/check_tree.sh --package ${freebsd_debug_file}
+    --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug
+    ${library_options} --expected ${expected} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir}
     --set VERSION=${PROJECT_VERSION})
-add_tool_test(archive.debug_info TOOLS TAR EU_ADDR2LINE READELF
-  COMMAND sh ${scripts}/check_debug_info.sh --archive ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE}
-    --debug-archive ${FASTPIX_HOSTCAPS_FREEBSD_DEBUG_ARCHIVE} --libdir ${relative_prefix}/${CMAKE_INSTALL_LIBDIR}
-    --version ${PROJECT_VERSION} ${debug_probes})
+add_tool_test(package.debug_info TOOLS BSDTAR EU_ADDR2LINE READELF
+  COMMAND sh ${scripts}/check_debug_info.sh --package ${freebsd_tree_file} --debug-package ${freebsd_debug_file}
+    --libdir ${relative_prefix}/${expected_libdir} --version ${PROJECT_VERSION} ${debug_probes})

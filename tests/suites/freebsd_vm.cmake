@@ -1,9 +1,11 @@
-# The clients on FreeBSD itself, under its own loader and libc: one boot of
-# FASTPIX_HOSTCAPS_FREEBSD_IMAGE under QEMU, with a job disk that the build
-# makes: the FreeBSD archive, the clients built as FreeBSD programs against
-# FASTPIX_HOSTCAPS_FREEBSD_SYSROOT, and the job (scripts/freebsd_job.sh).
-# Each step of the job is a test of its own, read from the serial console.
-set(vm_steps install hints ldd ${linked_clients} reload_test)
+# The packages and the clients on FreeBSD itself, under its own pkg, loader
+# and libc: one boot of FASTPIX_HOSTCAPS_FREEBSD_IMAGE under QEMU, with a
+# job disk that the build makes: the FreeBSD packages, the clients built as
+# FreeBSD programs against FASTPIX_HOSTCAPS_FREEBSD_SYSROOT, and the job
+# (scripts/freebsd_job.sh). Each step of the job is a test of its own, read
+# from the serial console.
+set(vm_steps install files check which hints ldd ${linked_clients} reload_test
+  debug_install debug_files create delete files_gone hints_forgotten install_again)
 if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
   set(host lib32)
   set(qemu QEMU_SYSTEM_X86_64)
@@ -18,12 +20,21 @@ if(FASTPIX_HOSTCAPS_FREEBSD_IMAGE MATCHES "\\.xz$")
   list(APPEND vm_tools XZ)
 endif()
 
+if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
+  set(system "FreeBSD 14.2 amd64")
+else()
+  set(system "FreeBSD 14.2 i386")
+endif()
 set(missing)
 if(NOT FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
-  list(APPEND missing "FASTPIX_HOSTCAPS_FREEBSD_SYSROOT (a FreeBSD system root)")
+  string(CONCAT need "the root of a ${system} system (its base.txz unpacked) "
+    "in the environment's FASTPIX_HOSTCAPS_FREEBSD_SYSROOT")
+  list(APPEND missing "${need}")
 endif()
 if(NOT EXISTS "${FASTPIX_HOSTCAPS_FREEBSD_IMAGE}")
-  list(APPEND missing "FASTPIX_HOSTCAPS_FREEBSD_IMAGE (a FreeBSD image that runs a job disk)")
+  string(CONCAT need "a ${system} disk image, raw or .xz, that runs the job disk it is given at boot, "
+    "in the environment's FASTPIX_HOSTCAPS_FREEBSD_IMAGE (HACKING.md says what such an image does)")
+  list(APPEND missing "${need}")
 endif()
 foreach(tool IN LISTS vm_tools)
   if(NOT ${tool})
@@ -31,7 +42,7 @@ foreach(tool IN LISTS vm_tools)
   endif()
 endforeach()
 if(missing)
-  list(JOIN missing ", " missing)
+  list(JOIN missing ", and " missing)
   foreach(step IN LISTS vm_steps)
     add_skipped_test(vm.${step} "needs ${missing}")
   endforeach()
@@ -60,23 +71,34 @@ endif()
 
 set(job_dir ${CMAKE_CURRENT_BINARY_DIR}/vm-job)
 set(job_disk ${CMAKE_CURRENT_BINARY_DIR}/vm-job.iso)
-get_filename_component(archive_name ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE} NAME)
+set(libdir ${CMAKE_INSTALL_PREFIX}/${expected_libdir})
+get_filename_component(package ${freebsd_tree_file} NAME)
+get_filename_component(debug_package ${freebsd_debug_file} NAME)
 list(JOIN linked_clients " " client_names)
-file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/job.conf CONTENT
-  "host=${host}\narchive=${archive_name}\nclients=\"${client_names} reload_test\"\n")
+list(JOIN libraries " " library_names)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/job.conf CONTENT "host=${host}
+package=${package}
+debug_package=${debug_package}
+name=${freebsd_tree_name}
+debug_name=${freebsd_debug_name}
+libdir=${libdir}
+libraries=\"${library_names}\"
+clients=\"${client_names} reload_test\"
+")
 set(client_files)
 foreach(client IN LISTS linked_clients ITEMS reload_test)
   list(APPEND client_files $<TARGET_FILE:${client}>)
 endforeach()
 add_custom_command(OUTPUT ${job_disk}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${job_dir}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${job_dir}/clients
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${job_dir}/clients ${job_dir}/packages
   COMMAND ${CMAKE_COMMAND} -E copy ${scripts}/freebsd_job.sh ${job_dir}/run.sh
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/job.conf ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE} ${job_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/job.conf ${job_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${freebsd_tree_file} ${freebsd_debug_file} ${job_dir}/packages
   COMMAND ${CMAKE_COMMAND} -E copy ${client_files} ${job_dir}/clients
   COMMAND ${XORRISO} -as mkisofs -quiet -R -V JOB -o ${job_disk} ${job_dir}
   DEPENDS ${scripts}/freebsd_job.sh ${CMAKE_CURRENT_BINARY_DIR}/job.conf
-    freebsd_archives ${FASTPIX_HOSTCAPS_FREEBSD_ARCHIVE}
+    freebsd_packages ${freebsd_tree_file} ${freebsd_debug_file}
     ${linked_clients} reload_test
   COMMENT "Making the FreeBSD job disk"
   VERBATIM)
@@ -88,10 +110,22 @@ add_tool_test(vm.boot TOOLS ${vm_tools}
     --job ${job_disk} --console ${console} --seconds 900)
 set_tests_properties(vm.boot PROPERTIES FIXTURES_SETUP freebsd_vm TIMEOUT 1000)
 
-# What each step must show beyond its exit status: the hints and ldd find
-# both libraries in the directory the tree installs them to.
-set(libdir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR})
+# What each step must show beyond its exit status: pkg lists exactly the
+# tree and the debug files, and names the package of each library; the hints
+# and ldd find both libraries in the directory the tree installs them to.
+string(REGEX REPLACE "^/" "" relative_prefix ${CMAKE_INSTALL_PREFIX})
+set(list_options ${library_options} --expected ${expected} --set VERSION=${PROJECT_VERSION})
+set(files_expect --under ${relative_prefix} --list ${PROJECT_SOURCE_DIR}/packaging/install.files
+  --part runtime --part dev ${list_options} --set LIBDIR=${expected_libdir}
+  --set PKGCONFIGDIR=${expected_pkgconfigdir} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
+if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
+  list(APPEND files_expect --part lib32)
+endif()
+set(debug_files_expect --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug
+  ${list_options} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir})
 foreach(library IN LISTS libraries)
+  list(APPEND which_expect
+    --expect "${libdir}/lib${library}.so.0 was installed by package ${freebsd_tree_name}-${PROJECT_VERSION}")
   list(APPEND hints_expect --expect "-l${library}.0 => ${libdir}/lib${library}.so.0")
   list(APPEND ldd_expect --expect "lib${library}.so.0 => ${libdir}/lib${library}.so.0")
 endforeach()
@@ -99,3 +133,9 @@ foreach(step IN LISTS vm_steps)
   add_test(NAME vm.${step} COMMAND sh ${scripts}/vm_step.sh --console ${console} --step ${step} ${${step}_expect})
   set_tests_properties(vm.${step} PROPERTIES FIXTURES_REQUIRED freebsd_vm)
 endforeach()
+# What pkg wrote anew from the installed packages is what we wrote.
+add_tool_test(vm.create_same TOOLS BSDTAR BASE64
+  COMMAND ${CMAKE_COMMAND} -DCONSOLE=${console} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/vm-created
+    -DBSDTAR=${BSDTAR} -DBASE64=${BASE64} -DPACKAGES=${freebsd_tree_file},${freebsd_debug_file}
+    -P ${scripts}/compare_freebsd_packages.cmake)
+set_tests_properties(vm.create_same PROPERTIES FIXTURES_REQUIRED freebsd_vm)

@@ -23,7 +23,7 @@ endif()
 add_tool_test(install.files TOOLS PKG_CONFIG
   COMMAND sh ${scripts}/check_tree.sh --tree ${install_prefix} ${lists}
     --part runtime --part dev ${library_options} --expected ${expected}
-    --set LIBDIR=${CMAKE_INSTALL_LIBDIR} --set PKGCONFIGDIR=${FASTPIX_HOSTCAPS_PKGCONFIGDIR}
+    --set LIBDIR=${expected_libdir} --set PKGCONFIGDIR=${expected_pkgconfigdir}
     --set VERSION=${PROJECT_VERSION} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
 
 add_test(NAME install.find_package
@@ -37,7 +37,7 @@ add_tool_test(install.pkg_config TOOLS PKG_CONFIG
     ${build_like_this_one} -DCONSUMER_FINDS_WITH=pkg-config -DPKG_CONFIG_EXECUTABLE=${PKG_CONFIG}
     --test-command consumer)
 set_property(TEST install.pkg_config APPEND PROPERTY ENVIRONMENT
-  PKG_CONFIG_LIBDIR=${install_prefix}/${FASTPIX_HOSTCAPS_PKGCONFIGDIR})
+  PKG_CONFIG_LIBDIR=${install_prefix}/${expected_pkgconfigdir})
 
 # Every exported name finds its library's page, through man-db's man as on
 # Linux and through mandoc's, which FreeBSD's man is built on.

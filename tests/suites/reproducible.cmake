@@ -1,11 +1,11 @@
 # Builds the Debian packages of both architectures and both FreeBSD
-# archives twice, each build with its own tests, under reprotest's
+# packages twice, each build with its own tests, under reprotest's
 # variations of the build environment (build path, environment, home,
 # locale, PATH, time, time zone, umask, CPU count, ASLR), and fails on any
 # byte that differs, printing diffoscope's report.
 set(workflows package package-i386 package-freebsd-i386 package-freebsd-lib32)
-set(artifacts build/package/*.deb build/package-i386/*.deb build/package-freebsd-i386/*.tar.gz
-  build/package-freebsd-lib32/*.tar.gz)
+set(artifacts build/package/*.deb build/package-i386/*.deb build/package-freebsd-i386/*.pkg
+  build/package-freebsd-lib32/*.pkg)
 set(workflow_options)
 foreach(workflow IN LISTS workflows)
   list(APPEND workflow_options --workflow ${workflow})

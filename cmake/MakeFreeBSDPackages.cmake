@@ -1,0 +1,155 @@
+# cmake -DSETTINGS=<file> -P MakeFreeBSDPackages.cmake
+#
+# Installs the build staged, moves the libraries' debug information into
+# files of their own, and writes both trees as FreeBSD packages (see
+# FreeBSDPackages.cmake, which writes SETTINGS). A package is what
+# `pkg create` writes and `pkg add` reads: a tar stream whose first members
+# are +COMPACT_MANIFEST and +MANIFEST, pkg's JSON manifest without and with
+# the files and scripts, followed by the files under their absolute names,
+# in name order, owned by root:wheel, files 0644 and links 0755, compressed
+# with zstd. Every member and every file's mtime is SourceDateEpoch.cmake's
+# one date, so that the same sources give the same bytes.
+cmake_minimum_required(VERSION 3.25)
+include(${SETTINGS})
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SplitDebug.cmake)
+source_date_epoch(epoch ${CHANGELOG})
+
+set(root ${STAGE}/root)
+set(debug_root ${STAGE}/debug)
+file(REMOVE_RECURSE ${STAGE})
+set(ENV{DESTDIR} ${root}/)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB libraries LIST_DIRECTORIES false "${root}${PREFIX}/${LIBDIR}/lib*.so.*")
+foreach(library IN LISTS libraries)
+  if(NOT IS_SYMLINK ${library})
+    get_filename_component(name ${library} NAME)
+    split_debug(${library} ${debug_root}/usr/lib/debug${PREFIX}/${LIBDIR}/${name}.debug ${OBJCOPY})
+  endif()
+endforeach()
+
+# A JSON string, and a JSON array of strings. JSON is put together as text,
+# never as a CMake list, whose separator a text may hold.
+function(json_string variable text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "\t" "\\t" text "${text}")
+  set(${variable} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+function(json_array variable)
+  set(array "")
+  foreach(item IN LISTS ARGN)
+    json_string(item "${item}")
+    string(APPEND array ",${item}")
+  endforeach()
+  string(REGEX REPLACE "^," "" array "${array}")
+  set(${variable} "[${array}]" PARENT_SCOPE)
+endfunction()
+
+# write_package(<tree> <package file> <name> <prefix> <description> [<field>...])
+#
+# Writes the package of the files and links under <tree>, all of which lie
+# under <prefix>: pkg removes the directories the package emptied up to
+# there, and no further. Each <field> is
+# "key:JSON value"; fields come after the ones every package has, in the
+# order pkg writes them, and a "scripts" field goes into +MANIFEST only.
+function(write_package tree package_file name prefix description)
+  # Written and packed in a directory of the package's own.
+  get_filename_component(package ${package_file} NAME)
+  set(work ${STAGE}/${package}.d)
+  file(MAKE_DIRECTORY ${work})
+
+  file(GLOB_RECURSE paths LIST_DIRECTORIES false RELATIVE ${tree} "${tree}/*")
+  list(SORT paths)
+  set(files "")
+  # In a list of members a leading slash begins a command: a name from the
+  # root is written with its slash escaped.
+  set(members "")
+  set(flatsize 0)
+  foreach(path IN LISTS paths)
+    set(file ${tree}/${path})
+    # pkg sums a link by its target, and counts the target's length in the
+    # package's size.
+    if(IS_SYMLINK ${file})
+      file(READ_SYMLINK ${file} target)
+      string(SHA256 sum "${target}")
+      string(LENGTH "${target}" size)
+      json_string(target_json "${target}")
+      set(attributes "\"perm\":\"0755\",\"symlink_target\":${target_json}")
+      string(APPEND members "\\057${path} type=link mode=0755 link=${target}\n")
+    else()
+      file(SHA256 ${file} sum)
+      file(SIZE ${file} size)
+      set(attributes "\"perm\":\"0644\"")
+      file(RELATIVE_PATH contents ${work} ${file})
+      string(APPEND members "\\057${path} type=file mode=0644 contents=${contents}\n")
+    endif()
+    math(EXPR flatsize "${flatsize} + ${size}")
+    json_string(path_json "/${path}")
+    string(APPEND files ",${path_json}:{\"sum\":\"1$${sum}\",\"uname\":\"root\",\"gname\":\"wheel\","
+      "${attributes},\"mtime\":${epoch}}")
+  endforeach()
+  string(REGEX REPLACE "^," "" files "${files}")
+
+  json_string(head "${name}")
+  set(head "\"name\":${head}")
+  foreach(key origin version comment maintainer www abi arch)
+    string(TOUPPER ${key} variable)
+    json_string(value "${${variable}}")
+    string(APPEND head ",\"${key}\":${value}")
+  endforeach()
+  json_string(value "${prefix}")
+  string(APPEND head ",\"prefix\":${value}")
+  json_string(desc "${description}")
+  string(APPEND head ",\"flatsize\":${flatsize},\"licenselogic\":\"single\",\"licenses\":[\"MIT\"]"
+    ",\"desc\":${desc},\"categories\":[\"devel\"]")
+  set(scripts "")
+  foreach(field IN LISTS ARGN)
+    string(REGEX MATCH "^([^:]*):(.*)$" _ "${field}")
+    if(CMAKE_MATCH_1 STREQUAL "scripts")
+      set(scripts ",\"scripts\":${CMAKE_MATCH_2}")
+    else()
+      string(APPEND head ",\"${CMAKE_MATCH_1}\":${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+
+  file(WRITE ${work}/+COMPACT_MANIFEST "{${head}}\n")
+  file(WRITE ${work}/+MANIFEST "{${head},\"files\":{${files}}${scripts}}\n")
+  file(WRITE ${work}/members.mtree "#mtree\n"
+    "/set uname=root gname=wheel uid=0 gid=0 time=${epoch}.0\n"
+    "+COMPACT_MANIFEST type=file mode=0644 contents=+COMPACT_MANIFEST\n"
+    "+MANIFEST type=file mode=0644 contents=+MANIFEST\n"
+    "${members}")
+  execute_process(
+    COMMAND ${BSDTAR} --create --file=${package_file} --absolute-paths --format=ustar
+      --zstd --options=zstd:compression-level=19 @members.mtree
+    WORKING_DIRECTORY ${work}
+    COMMAND_ERROR_IS_FATAL ANY)
+  message(STATUS "Wrote ${package_file}")
+endfunction()
+
+file(READ ${DESCRIPTION_FILE} description)
+string(STRIP "${description}" description)
+set(annotations "\"FreeBSD_version\":\"${OSVERSION}\"")
+if(FLAVOR)
+  string(APPEND annotations ",\"flavor\":\"${FLAVOR}\"")
+endif()
+
+# The tree. rc.d/ldconfig adds the directories of the libraries to the
+# loader's hints, the 32-bit ones through libdata/ldconfig32: run after
+# installing and after removing the package, as the ports' @ldconfig does,
+# it makes the loader find the libraries at once, and forget them.
+set(ldconfig [["/usr/sbin/service ldconfig restart > /dev/null"]])
+json_array(required ${SHLIBS_REQUIRED})
+json_array(provided ${SHLIBS_PROVIDED})
+write_package(${root} ${PACKAGE} ${NAME} ${PREFIX} "${description}"
+  "shlibs_required:${required}" "shlibs_provided:${provided}" "annotations:{${annotations}}"
+  "scripts:{\"post-install\":${ldconfig},\"post-deinstall\":${ldconfig}}")
+
+# The debug files, for the package of the same version.
+write_package(${debug_root} ${DEBUG_PACKAGE} ${DEBUG_NAME} /usr/lib/debug
+  "Debug information for the libraries of ${NAME}, where debuggers look for it."
+  "deps:{\"${NAME}\":{\"origin\":\"${ORIGIN}\",\"version\":\"${VERSION}\"}}"
+  "annotations:{${annotations}}")
