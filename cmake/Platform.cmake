@@ -15,7 +15,8 @@
 set(FASTPIX_HOSTCAPS_PLATFORMS
   "x86_64|Linux|64|ELF64|Advanced Micro Devices X86-64|UNIX - System V|libc.so.6|GLIBC_2.14|GLIBC_2.2.5|amd64|x86_64-linux-gnu"
   "i386|Linux|32|ELF32|Intel 80386|UNIX - System V|libc.so.6|GLIBC_2.0|GLIBC_2.0|i386|i386-linux-gnu"
-  "freebsd-i386|FreeBSD|32|ELF32|Intel 80386|UNIX - FreeBSD|libc.so.7|FBSD_1.0|FBSD_1.0|-|-")
+  "freebsd-i386|FreeBSD|32|ELF32|Intel 80386|UNIX - FreeBSD|libc.so.7|FBSD_1.0|FBSD_1.0|-|-"
+  "freebsd-x86_64|FreeBSD|64|ELF64|Advanced Micro Devices X86-64|UNIX - FreeBSD|libc.so.7|FBSD_1.0|FBSD_1.0|-|-")
 
 # platform_facts(<prefix> KEY <key> | SYSTEM <name> BITS <32|64>)
 #

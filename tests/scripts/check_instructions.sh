@@ -31,18 +31,23 @@ registers='%(mm[0-7]|[xyz]mm[0-9]+|k[0-7]|st)([^a-z0-9]|$)'
 mnemonics='^(f[a-z0-9]*|wait|emms|femms|cpuid|endbr32|endbr64|ldmxcsr|stmxcsr|[lsm]fence|movnti|prefetch[a-z0-9]*|clflush[a-z]*|vzeroupper|vzeroall|xgetbv|xsave[a-z0-9]*|xrstor[a-z0-9]*)$'
 prefixes='^(rep|repz|repnz|repe|repne|lock|data16|addr16|notrack|bnd|cs|ds|es|ss|fs|gs)$'
 
+# GNU objdump puts a tab after an instruction's address, LLVM's (FreeBSD's
+# objdump) spaces and then a tab. A piece in which none is read is named:
+# a disassembly read wrongly must not pass.
 found=$(printf '%s\n' "$pieces" | while read -r start size name; do
   stop=$((0x$start + size))
   "$objdump" -d -w --no-show-raw-insn --start-address=$((0x$start)) --stop-address=$stop "$library" |
     awk -v name="$name" -v registers="$registers" -v mnemonics="$mnemonics" -v prefixes="$prefixes" '
-      /^ *[0-9a-f]+:\t/ {
+      /^ *[0-9a-f]+: *\t/ {
+        read++
         instruction = $0
-        sub(/^ *[0-9a-f]+:\t/, "", instruction)
+        sub(/^ *[0-9a-f]+: *\t/, "", instruction)
         n = split(instruction, words, /[ \t]+/)
         mnemonic = words[1]
         if (mnemonic ~ prefixes && n > 1) mnemonic = words[2]
         if (mnemonic ~ mnemonics || instruction ~ registers) print name ": " instruction
-      }'
+      }
+      END { if (!read) print name ": no instruction read" }'
 done)
 if [ -n "$found" ]; then
   printf '%s\n' "$found" | sed 's/^/FAIL: /'

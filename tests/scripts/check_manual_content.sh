@@ -2,20 +2,20 @@
 # Checks a manual page against the library it documents: its NAME section
 # and its synopsis list exactly the library's exports, each synopsis gives
 # the type the function's result has, and RETURN VALUES states each result
-# as the library gives it. Its header names the project, not "BSD", as both
-# man-db and mandoc render it.
+# as the library gives it. Its header names the project, or the system's
+# own manual, never "BSD" elsewhere, as mandoc renders it and, where it is
+# given, man-db.
 #
 #   check_manual_content.sh --page FILE --library FILE --results FILE --project NAME
 #
 # RESULTS holds "name result" lines (report_results): "none", "table" (the
-# address of the index table) or a number. readelf, man and mandoc are
-# $READELF, $MAN and $MANDOC.
+# address of the index table) or a number. readelf, mandoc and man-db's man
+# are $READELF, $MANDOC and $MAN_DB (unset: none).
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
 options page library results project -- "$@"
 required page library results project
 readelf=${READELF:-readelf}
-man_db=${MAN:-man}
 mandoc=${MANDOC:-mandoc}
 page=$opt_page
 what=$(basename "$page")
@@ -61,14 +61,19 @@ while read -r name result; do
   expect "$what: $name returns" "$type" "$(sed -n "s/^$name|//p" "$scratch/synopsis")"
 done <"$scratch/given"
 
-man_header=$(MANWIDTH=80 "$man_db" -l "$page" 2>/dev/null | head -n 1)
+if [ -n "${MAN_DB:-}" ]; then
+  man_header=$(MANWIDTH=80 "$MAN_DB" -l "$page" 2>/dev/null | head -n 1)
+  case $man_header in
+    *BSD*) fail "$what: man-db heads it [$man_header]" ;;
+    *"$opt_project"*) pass "$what: man-db heads it with $opt_project" ;;
+    *) fail "$what: man-db heads it [$man_header], without $opt_project" ;;
+  esac
+fi
+# mandoc names the system it runs on, if any, as that system's own pages
+# have it ("FreeBSD Library Functions Manual" on FreeBSD), and no other.
 mandoc_header=$("$mandoc" -Tascii "$page" | head -n 1)
-case $man_header in
-  *BSD*) fail "$what: man-db heads it [$man_header]" ;;
-  *"$opt_project"*) pass "$what: man-db heads it with $opt_project" ;;
-  *) fail "$what: man-db heads it [$man_header], without $opt_project" ;;
-esac
 case $mandoc_header in
+  *" $(uname -s) Library Functions Manual "*) pass "$what: mandoc heads it as this system's own pages" ;;
   *BSD*) fail "$what: mandoc heads it [$mandoc_header]" ;;
   *) pass "$what: mandoc's header names no BSD" ;;
 esac

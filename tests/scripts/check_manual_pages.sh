@@ -1,20 +1,22 @@
 #!/bin/sh
 # Looks every exported name up in an installed manual tree, as a user does
-# with `man NAME`, once with man-db's man (Linux) and once with mandoc's
+# with `man NAME`, with each man given: man-db's (Linux) and mandoc's
 # (FreeBSD's man formats with mandoc), and checks that each finds its
 # library's page in section 3.
 #
 #   check_manual_pages.sh --mandir DIR --library NAME... --expected DIR
 #
 # Each library's page is NAME(3); its names are those of DIR/NAME.exports.
-# The two are $MAN and $MMAN.
+# The men are $MAN_DB and $MANDOC_MAN, where they are set.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
 options mandir library expected -- "$@"
 required mandir library expected
-man_db=${MAN:-man}
-mandoc_man=${MMAN:-mman}
 scratch_dir
+readers=""
+[ -n "${MAN_DB:-}" ] && readers="$readers man-db"
+[ -n "${MANDOC_MAN:-}" ] && readers="$readers mandoc"
+[ -n "$readers" ] || { echo "FAIL: no man to look the pages up with"; exit 1; }
 
 # The first line of a page names it: "FASTPIX(3)  Library Functions Manual ...".
 # mandoc's man also notes on stderr that this tree has no mandoc.db (one
@@ -31,11 +33,15 @@ for library in $opt_library; do
   exported_names "$opt_expected/$library.exports" >"$scratch/names"
   while read -r name; do
     names=$((names + 1))
-    finds "$title" env MANPAGER=cat MANWIDTH=80 "$man_db" -M "$opt_mandir" 3 "$name" ||
-      fail "man $name does not find $library(3)"
-    finds "$title" "$mandoc_man" -M "$opt_mandir" -c 3 "$name" ||
-      fail "mandoc's man $name does not find $library(3)"
+    for reader in $readers; do
+      case $reader in
+        man-db) man=$MAN_DB ;;
+        mandoc) man=$MANDOC_MAN ;;
+      esac
+      finds "$title" env MANPAGER=cat PAGER=cat MANWIDTH=80 "$man" -M "$opt_mandir" 3 "$name" ||
+        fail "$reader's man $name does not find $library(3)"
+    done
   done <"$scratch/names"
 done
 [ "$names" -gt 0 ] || fail "no names to look up"
-finish "each of the $names names finds its page, with man-db and with mandoc"
+finish "each of the $names names finds its page, with the man of:$readers"

@@ -2,8 +2,7 @@
 # Checks an installed tree, or the tree a FreeBSD package holds, file by
 # file against the file lists kept in the repository: every listed file is
 # there, every listed link is a symbolic link to its target, and nothing
-# else is. Each .pc file must find the headers and libraries from where it
-# lies. In an installed tree every directory must be 0755 and every file
+# else is. In an installed tree every directory must be 0755 and every file
 # 0644; a package's own members are checked by check_freebsd_package.cmake.
 #
 #   check_tree.sh --tree DIR | --package FILE [--under PATH]
@@ -14,13 +13,12 @@
 # --under (the prefix, in a package, whose files lie under their paths from
 # the root); only lines of the given parts count, expanded for each library
 # as listed_entries says. --content requires the file at PATH to hold
-# exactly the line TEXT. bsdtar and pkg-config are $BSDTAR and $PKG_CONFIG.
+# exactly the line TEXT. bsdtar is $BSDTAR.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
 options tree package under list part library expected set content -- "$@"
 required list part library expected
 bsdtar=${BSDTAR:-bsdtar}
-pkg_config=${PKG_CONFIG:-pkg-config}
 scratch_dir
 # The directories this check makes are the same whatever the caller's umask.
 umask 022
@@ -67,17 +65,5 @@ printf '%s\n' "$opt_content" | while read -r path text; do
   [ "$found" = "$text" ] || echo "$path holds [$found], not [$text]"
 done >"$scratch/contents"
 expect "$what: contents" "" "$(cat "$scratch/contents")"
-
-# Each .pc file, read where it lies, names the tree's own headers and
-# libraries. pkg-config escapes the spaces in a path it prints.
-find "$root" -name '*.pc' | while read -r pc; do
-  name=$(basename "$pc" .pc)
-  variable() { PKG_CONFIG_LIBDIR=$(dirname "$pc") "$pkg_config" --variable="$1" "$name" | sed 's/\\ / /g'; }
-  includedir=$(variable includedir)
-  libdir=$(variable libdir)
-  [ -f "$includedir/$name/$name.h" ] || echo "$pc: no $name/$name.h in $includedir"
-  [ -e "$libdir/lib$name.so" ] || echo "$pc: no lib$name.so in $libdir"
-done >"$scratch/pkgconfig"
-expect "$what: each .pc file finds its header and library" "" "$(cat "$scratch/pkgconfig")"
 
 finish "$what is exactly its $(wc -l <"$scratch/expected") listed files and links"

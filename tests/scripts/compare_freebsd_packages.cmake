@@ -1,16 +1,19 @@
-# cmake -DCONSOLE=<log> -DWORK=<dir> -DBSDTAR=<bsdtar> -DBASE64=<base64>
-#       -DPACKAGES=<package file>,... -P compare_freebsd_packages.cmake
+# cmake -DOURS=<package file>,... -DTHEIRS=<dir> -DBSDTAR=<bsdtar>
+#       [-DREBUILT=<member>,...] -P compare_freebsd_packages.cmake
 #
-# Compares each of our packages with the one FreeBSD's pkg wrote anew from
-# it once installed (`pkg create <name>`), which the FreeBSD job put on the
-# serial console in base64 between "=== FILE <file name> BEGIN" and
-# "=== FILE <file name> END": the same members, with the same types, modes,
-# owners, sizes, targets and contents, and the same manifest, field by
-# field, the files' sums, modes and owners, the scripts and shlibs_provided
-# among them. Two things pkg writes otherwise, and they are left out: the
-# members' dates (pkg dates its manifests 1970 and each file as it lies on
-# disk) and their numeric owner and group (pkg writes 65534, nobody's, for
-# both: it names owners by name, and installs them so).
+# Compares each of our packages with the package of the same name in
+# THEIRS, made elsewhere from the same sources: by FreeBSD's pkg, which
+# wrote it anew from our package once installed (`pkg create <name>`), or by
+# a build on FreeBSD itself. They must hold the same members, with the same
+# types, modes, owners, sizes, targets and contents, and the same manifest,
+# field by field, the files' sums, modes and owners, the scripts and
+# shlibs_provided among them. Two things pkg writes otherwise, and they are
+# left out: the members' dates (pkg dates its manifests 1970 and each file
+# as it lies on disk) and their numeric owner and group (pkg writes 65534,
+# nobody's, for both: it names owners by name, and installs them so).
+# REBUILT names the members another compiler or another CMake makes
+# otherwise: their sizes and contents, their sums and the package's flatsize
+# may differ, and are reported.
 include(${CMAKE_CURRENT_LIST_DIR}/freebsd_package.cmake)
 
 # json_differences(<variable> <json> <other json> <path>...): the paths, from
@@ -42,36 +45,15 @@ function(json_differences variable one other)
   set(${variable} "${differences}" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${CONSOLE} console)
-file(MAKE_DIRECTORY ${WORK})
-string(REPLACE "," ";" packages "${PACKAGES}")
+string(REPLACE "," ";" packages "${OURS}")
+string(REPLACE "," ";" rebuilt "${REBUILT}")
 foreach(ours IN LISTS packages)
   get_filename_component(name ${ours} NAME)
-  # The lines of the file's block.
-  set(inside FALSE)
-  set(encoded "")
-  foreach(line IN LISTS console)
-    string(REPLACE "\r" "" line "${line}")
-    if(line STREQUAL "=== FILE ${name} BEGIN")
-      set(inside TRUE)
-    elseif(line STREQUAL "=== FILE ${name} END")
-      break()
-    elseif(inside)
-      string(APPEND encoded "${line}\n")
-    endif()
-  endforeach()
-  if(encoded STREQUAL "")
-    fail("${name}: pkg wrote no such package on the console")
+  set(theirs ${THEIRS}/${name})
+  if(NOT EXISTS ${theirs})
+    fail("${name}: there is no such package in ${THEIRS}")
     continue()
   endif()
-  set(theirs ${WORK}/${name})
-  file(WRITE ${theirs}.b64 "${encoded}")
-  execute_process(COMMAND ${BASE64} -d ${theirs}.b64 OUTPUT_FILE ${theirs} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    fail("${name}: cannot decode the package pkg wrote")
-    continue()
-  endif()
-
   read_package(our ${ours})
   read_package(their ${theirs})
   expect("${name}: members" "${our_MEMBERS}" "${their_MEMBERS}")
@@ -82,17 +64,37 @@ foreach(ours IN LISTS packages)
     endif()
     member_attributes(our_attributes our ${member})
     member_attributes(their_attributes their ${member})
+    set(left_out "time|uid|gid")
+    if(member IN_LIST rebuilt)
+      string(APPEND left_out "|size|sha256digest")
+      if(NOT our_attributes STREQUAL their_attributes)
+        message("      ${member} is another build's: [${our_attributes}], [${their_attributes}]")
+      endif()
+    endif()
     foreach(attributes our_attributes their_attributes)
-      string(REGEX REPLACE " (time|uid|gid)=[^ ]*" "" ${attributes} "${${attributes}}")
+      string(REGEX REPLACE " (${left_out})=[^ ]*" "" ${attributes} " ${${attributes}}")
     endforeach()
     if(NOT our_attributes STREQUAL their_attributes)
-      list(APPEND odd "${member}: [${our_attributes}] and pkg's [${their_attributes}]")
+      list(APPEND odd "${member}: [${our_attributes}] and [${their_attributes}]")
     endif()
   endforeach()
-  expect("${name}: members pkg writes otherwise" "" "${odd}")
+  expect("${name}: members written otherwise" "" "${odd}")
+  set(allowed)
+  if(rebuilt)
+    set(allowed flatsize)
+    foreach(member IN LISTS rebuilt)
+      list(APPEND allowed files.${member}.sum)
+    endforeach()
+  endif()
   foreach(manifest MANIFEST COMPACT_MANIFEST)
     json_differences(differences "${our_${manifest}}" "${their_${manifest}}")
-    expect("${name}: fields of +${manifest} pkg writes otherwise" "" "${differences}")
+    foreach(difference IN LISTS differences)
+      if(difference IN_LIST allowed)
+        message("      ${difference} is another build's")
+      endif()
+    endforeach()
+    list(REMOVE_ITEM differences ${allowed})
+    expect("${name}: fields of +${manifest} written otherwise" "" "${differences}")
   endforeach()
 endforeach()
-finish("pkg writes the installed packages as we wrote them")
+finish("the packages hold the same, and say the same of it")

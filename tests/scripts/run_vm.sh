@@ -7,15 +7,16 @@
 # showing the console's last lines.
 #
 #   run_vm.sh --qemu FILE --machine TYPE --image FILE --job FILE
-#     --console FILE --seconds LIMIT
+#     --console FILE --seconds LIMIT [--memory MIB] [--processors COUNT]
 #
+# The machine has 1024 MiB and 2 processors unless told otherwise.
 # The image is opened with snapshot=on and stays as it is. KVM serves where
 # /dev/kvm can be opened and runs the machine; otherwise, or where KVM stops
 # it with an internal error (as nested virtualisation may), QEMU emulates
 # (TCG).
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options qemu machine image job console seconds -- "$@"
+options qemu machine image job console seconds memory processors -- "$@"
 required qemu machine image job console seconds
 scratch_dir
 
@@ -27,7 +28,7 @@ boot() {
   log=$scratch/qemu-$1.log
   : >"$opt_console"
   : >"$log"
-  "$opt_qemu" -machine "$opt_machine" -accel "$1" -cpu max -m 1024 -smp 2 \
+  "$opt_qemu" -machine "$opt_machine" -accel "$1" -cpu max -m "${opt_memory:-1024}" -smp "${opt_processors:-2}" \
     -display none -no-reboot -net none -serial "file:$opt_console" \
     -drive "file=$opt_image,format=raw,if=virtio,snapshot=on" \
     -drive "file=$opt_job,format=raw,if=virtio,readonly=on" 2>"$log" &

@@ -8,20 +8,22 @@ add_test(NAME install.freebsd_stage
     -DWORK_DIR=${stage} -DSTAGE=${stage} -P ${scripts}/stage_install.cmake)
 set_tests_properties(install.freebsd_stage PROPERTIES FIXTURES_SETUP freebsd_stage)
 
-set(freebsd_tree_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files --part runtime --part dev
+set(freebsd_tree_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files ${tree_parts}
   ${library_options} --expected ${expected} --set LIBDIR=${expected_libdir}
   --set PKGCONFIGDIR=${expected_pkgconfigdir} --set VERSION=${PROJECT_VERSION}
   --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
 if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
-  list(APPEND freebsd_tree_options --part lib32
+  list(APPEND freebsd_tree_options
     --content "libdata/ldconfig32/fastpix-hostcaps ${CMAKE_INSTALL_PREFIX}/${expected_libdir}")
   set(tree_test install.freebsd_lib32_tree)
 else()
   set(tree_test install.freebsd_tree)
 endif()
-add_tool_test(${tree_test} TOOLS PKG_CONFIG
+add_test(NAME ${tree_test}
   COMMAND sh ${scripts}/check_tree.sh --tree ${stage}${CMAKE_INSTALL_PREFIX} ${freebsd_tree_options})
-set_tests_properties(${tree_test} PROPERTIES FIXTURES_REQUIRED freebsd_stage)
+add_tool_test(install.freebsd_pc_files TOOLS PKG_CONFIG
+  COMMAND sh ${scripts}/check_pc_files.sh --tree ${stage}${CMAKE_INSTALL_PREFIX} ${library_options})
+set_tests_properties(${tree_test} install.freebsd_pc_files PROPERTIES FIXTURES_REQUIRED freebsd_stage)
 
 if(NOT FASTPIX_HOSTCAPS_FREEBSD_PACKAGE)
   return()
@@ -47,9 +49,11 @@ add_tool_test(package.manifest TOOLS BSDTAR
 add_tool_test(package.debug_manifest TOOLS BSDTAR
   COMMAND ${CMAKE_COMMAND} ${package_options} ${debug_options} -DDEPENDS=${freebsd_tree_name}
     -P ${scripts}/check_freebsd_package.cmake)
-add_tool_test(package.tree TOOLS BSDTAR PKG_CONFIG
+add_tool_test(package.tree TOOLS BSDTAR
   COMMAND sh ${scripts}/check_tree.sh --package ${freebsd_tree_file} --under ${relative_prefix}
     ${freebsd_tree_options})
+add_tool_test(package.pc_files TOOLS BSDTAR PKG_CONFIG
+  COMMAND sh ${scripts}/check_pc_files.sh --package ${freebsd_tree_file} ${library_options})
 add_tool_test(package.debug_tree TOOLS BSDTAR
   COMMAND sh ${scripts}/check_tree.sh --package ${freebsd_debug_file}
     --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug

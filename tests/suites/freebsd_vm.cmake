@@ -116,11 +116,8 @@ set_tests_properties(vm.boot PROPERTIES FIXTURES_SETUP freebsd_vm TIMEOUT 1000)
 string(REGEX REPLACE "^/" "" relative_prefix ${CMAKE_INSTALL_PREFIX})
 set(list_options ${library_options} --expected ${expected} --set VERSION=${PROJECT_VERSION})
 set(files_expect --under ${relative_prefix} --list ${PROJECT_SOURCE_DIR}/packaging/install.files
-  --part runtime --part dev ${list_options} --set LIBDIR=${expected_libdir}
+  ${tree_parts} ${list_options} --set LIBDIR=${expected_libdir}
   --set PKGCONFIGDIR=${expected_pkgconfigdir} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
-if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
-  list(APPEND files_expect --part lib32)
-endif()
 set(debug_files_expect --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug
   ${list_options} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir})
 foreach(library IN LISTS libraries)
@@ -134,8 +131,12 @@ foreach(step IN LISTS vm_steps)
   set_tests_properties(vm.${step} PROPERTIES FIXTURES_REQUIRED freebsd_vm)
 endforeach()
 # What pkg wrote anew from the installed packages is what we wrote.
-add_tool_test(vm.create_same TOOLS BSDTAR BASE64
-  COMMAND ${CMAKE_COMMAND} -DCONSOLE=${console} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/vm-created
-    -DBSDTAR=${BSDTAR} -DBASE64=${BASE64} -DPACKAGES=${freebsd_tree_file},${freebsd_debug_file}
-    -P ${scripts}/compare_freebsd_packages.cmake)
-set_tests_properties(vm.create_same PROPERTIES FIXTURES_REQUIRED freebsd_vm)
+set(created ${CMAKE_CURRENT_BINARY_DIR}/vm-created)
+add_tool_test(vm.created_files TOOLS BASE64
+  COMMAND ${CMAKE_COMMAND} -DCONSOLE=${console} -DOUTPUT=${created} -DBASE64=${BASE64}
+    -P ${scripts}/extract_console_files.cmake)
+add_tool_test(vm.create_same TOOLS BSDTAR
+  COMMAND ${CMAKE_COMMAND} -DOURS=${freebsd_tree_file},${freebsd_debug_file} -DTHEIRS=${created}
+    -DBSDTAR=${BSDTAR} -P ${scripts}/compare_freebsd_packages.cmake)
+set_tests_properties(vm.created_files PROPERTIES FIXTURES_REQUIRED freebsd_vm FIXTURES_SETUP vm_created)
+set_tests_properties(vm.create_same PROPERTIES FIXTURES_REQUIRED vm_created)

@@ -15,16 +15,24 @@ add_test(NAME install.tree
 set_tests_properties(install.tree PROPERTIES FIXTURES_SETUP installed_tree)
 
 # The tree is exactly its list, in whatever multiarch directory the build
-# installs to, with what a package build adds for the Debian packages.
+# installs to, with what a package build adds for the Debian packages, or
+# the lib32 tree's entry for the loader's hints.
 set(lists --list ${PROJECT_SOURCE_DIR}/packaging/install.files)
 if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
   list(APPEND lists --list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files)
 endif()
-add_tool_test(install.files TOOLS PKG_CONFIG
+if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
+  # The entry names the libraries' directory under the prefix installed to.
+  list(APPEND lists --content "libdata/ldconfig32/fastpix-hostcaps ${install_prefix}/${expected_libdir}")
+endif()
+add_test(NAME install.files
   COMMAND sh ${scripts}/check_tree.sh --tree ${install_prefix} ${lists}
-    --part runtime --part dev ${library_options} --expected ${expected}
+    ${tree_parts} ${library_options} --expected ${expected}
     --set LIBDIR=${expected_libdir} --set PKGCONFIGDIR=${expected_pkgconfigdir}
     --set VERSION=${PROJECT_VERSION} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
+
+add_tool_test(install.pc_files TOOLS PKG_CONFIG
+  COMMAND sh ${scripts}/check_pc_files.sh --tree ${install_prefix} ${library_options})
 
 add_test(NAME install.find_package
   COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test
@@ -39,11 +47,11 @@ add_tool_test(install.pkg_config TOOLS PKG_CONFIG
 set_property(TEST install.pkg_config APPEND PROPERTY ENVIRONMENT
   PKG_CONFIG_LIBDIR=${install_prefix}/${expected_pkgconfigdir})
 
-# Every exported name finds its library's page, through man-db's man as on
-# Linux and through mandoc's, which FreeBSD's man is built on.
-add_tool_test(install.manual_pages TOOLS MAN MMAN
+# Every exported name finds its library's page, through each man of this
+# host (manual_readers).
+add_tool_test(install.manual_pages TOOLS ${manual_readers}
   COMMAND sh ${scripts}/check_manual_pages.sh --mandir ${install_prefix}/${CMAKE_INSTALL_MANDIR}
     ${library_options} --expected ${expected})
 
-set_tests_properties(install.files install.find_package install.pkg_config install.manual_pages PROPERTIES
+set_tests_properties(install.files install.pc_files install.find_package install.pkg_config install.manual_pages PROPERTIES
   FIXTURES_REQUIRED installed_tree)

@@ -1,0 +1,10 @@
+# The 32-bit libraries of a FreeBSD amd64 host, built on the host itself by
+# its own compiler: -m32 makes i386 code, which the host's clang links
+# against its /usr/lib32. Nothing is cross-compiled: what the build makes
+# runs here, under the host's 32-bit loader.
+foreach(kind C CXX)
+  set(CMAKE_${kind}_FLAGS_INIT -m32)
+endforeach()
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT -m32)
+endforeach()
