@@ -113,8 +113,14 @@ function(add_client_abi_library name)
     CXX_STANDARD_REQUIRED ON
     CXX_EXTENSIONS OFF
     PUBLIC_HEADER ${arg_PUBLIC_HEADER})
+  # A program built beside the library, as one built against the installed
+  # tree, includes its public header as <name>/<header>, and sees nothing
+  # else of the sources, private headers least of all.
+  get_filename_component(header ${arg_PUBLIC_HEADER} NAME)
+  set(include_dir ${PROJECT_BINARY_DIR}/include)
+  configure_file(${arg_PUBLIC_HEADER} ${include_dir}/${name}/${header} COPYONLY)
   target_include_directories(${name} INTERFACE
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${include_dir}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   client_abi_settings(${name} ${export_map})
 
