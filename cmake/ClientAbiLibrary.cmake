@@ -16,8 +16,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)
 
 # read_export_map(<file> <variable>)
 #
-# The names an export list makes global, in its order.
+# The names an export list makes global, in its order. What is read here is
+# read when the build is configured: editing the list configures it again.
 function(read_export_map file variable)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(STRINGS ${file} lines REGEX "^ +[A-Za-z_0-9]+;$")
   list(TRANSFORM lines REPLACE "[ ;]" "")
   set(${variable} ${lines} PARENT_SCOPE)

@@ -10,6 +10,10 @@ function(source_date_epoch variable changelog)
     set(${variable} $ENV{SOURCE_DATE_EPOCH} PARENT_SCOPE)
     return()
   endif()
+  # Read when a build is configured, the changelog is a file it depends on.
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+  endif()
   # The first trailer line: " -- Name <address>  Fri, 18 Dec 2026 12:00:00 +0000"
   file(STRINGS "${changelog}" trailers REGEX "^ -- ")
   list(GET trailers 0 trailer)

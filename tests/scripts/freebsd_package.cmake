@@ -1,32 +1,6 @@
-# Included by the checks of FreeBSD packages (cmake -P): their report, as
-# lib.sh gives the shell checks theirs, and a package read as pkg(8) reads
-# it. bsdtar is ${BSDTAR}.
-cmake_minimum_required(VERSION 3.25)
-set(failures 0)
-
-function(pass text)
-  message("ok:   ${text}")
-endfunction()
-function(fail text)
-  message("FAIL: ${text}")
-  math(EXPR count "${failures} + 1")
-  set(failures ${count} PARENT_SCOPE)
-endfunction()
-# expect(<what> <expected> <found>)
-macro(expect what expected found)
-  if("${expected}" STREQUAL "${found}")
-    pass("${what}: [${found}]")
-  else()
-    fail("${what}: expected [${expected}], found [${found}]")
-  endif()
-endmacro()
-# finish(<what>): the check's last word.
-function(finish what)
-  if(failures)
-    message(FATAL_ERROR "${failures} point(s) failed: ${what}")
-  endif()
-  pass("${what}")
-endfunction()
+# Included by the checks of FreeBSD packages (cmake -P): a package read as
+# pkg(8) reads it, and its JSON manifest. bsdtar is ${BSDTAR}.
+include(${CMAKE_CURRENT_LIST_DIR}/lib.cmake)
 
 # read_package(<prefix> <package file>)
 #

@@ -84,8 +84,6 @@ endif()
 set(job_dir ${CMAKE_CURRENT_BINARY_DIR}/native-job)
 set(job_disk ${CMAKE_CURRENT_BINARY_DIR}/native-job.iso)
 set(source_stamp ${CMAKE_CURRENT_BINARY_DIR}/native-source.stamp)
-find_program(GIT git)
-mark_as_advanced(GIT)
 add_custom_target(freebsd_native_source ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDESTINATION=${job_dir}/source
     -DSTAMP=${source_stamp} -DGIT=${GIT} -P ${scripts}/copy_source.cmake
