@@ -97,9 +97,11 @@ else()
 endif()
 
 # Directories an install creates are 0755 whatever the umask, as packages
-# have them.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# have them: after every other install rule of this project.
+function(install_directory_modes)
+  install(SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/InstallDirectoryModes.cmake ALL_COMPONENTS)
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install_directory_modes)
 
 function(add_client_abi_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")

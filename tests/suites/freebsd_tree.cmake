@@ -5,7 +5,7 @@
 set(stage ${CMAKE_CURRENT_BINARY_DIR}/freebsd-stage)
 add_test(NAME install.freebsd_stage
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${CMAKE_INSTALL_PREFIX}
-    -DWORK_DIR=${stage} -DSTAGE=${stage} -P ${scripts}/stage_install.cmake)
+    -DWORK_DIR=${stage} -DSTAGE=${stage} -DUMASK=022 -P ${scripts}/stage_install.cmake)
 set_tests_properties(install.freebsd_stage PROPERTIES FIXTURES_SETUP freebsd_stage)
 
 set(freebsd_tree_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files ${tree_parts}
@@ -59,6 +59,15 @@ add_tool_test(package.debug_tree TOOLS BSDTAR
     --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug
     ${library_options} --expected ${expected} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir}
     --set VERSION=${PROJECT_VERSION})
+# The same bytes whatever the umask of the user who makes them.
+foreach(umask 027 077)
+  add_test(NAME package.umask_${umask}
+    COMMAND ${CMAKE_COMMAND} -DUMASK=${umask} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
+      -DFILES=${freebsd_tree_file},${freebsd_debug_file} -P ${scripts}/same_under_umask.cmake --
+      ${CMAKE_COMMAND} -DSETTINGS=${PROJECT_BINARY_DIR}/freebsd-packages.cmake
+        -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
+        -P ${PROJECT_SOURCE_DIR}/cmake/MakeFreeBSDPackages.cmake)
+endforeach()
 add_tool_test(package.debug_info TOOLS BSDTAR EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --package ${freebsd_tree_file} --debug-package ${freebsd_debug_file}
     --libdir ${relative_prefix}/${expected_libdir} --version ${PROJECT_VERSION} ${debug_probes})

@@ -9,27 +9,41 @@
 set(install_work ${CMAKE_CURRENT_BINARY_DIR}/install-test)
 set(install_prefix ${install_work}/prefix)
 
-add_test(NAME install.tree
-  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${install_prefix}
-    -DWORK_DIR=${install_work} -P ${scripts}/stage_install.cmake)
-set_tests_properties(install.tree PROPERTIES FIXTURES_SETUP installed_tree)
+# Directories 0755 and files 0644 whatever the installing user's umask:
+# the tree the other tests use is installed under 022, and two more under
+# 027 and 077 are checked too.
+foreach(umask 022 027 077)
+  if(umask STREQUAL "022")
+    set(suffix "")
+    set(work ${install_work})
+  else()
+    set(suffix _umask_${umask})
+    set(work ${install_work}-umask-${umask})
+  endif()
+  set(prefix ${work}/prefix)
+  add_test(NAME install.tree${suffix}
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${prefix}
+      -DWORK_DIR=${work} -DUMASK=${umask} -P ${scripts}/stage_install.cmake)
+  set_tests_properties(install.tree${suffix} PROPERTIES FIXTURES_SETUP installed_tree${suffix})
 
-# The tree is exactly its list, in whatever multiarch directory the build
-# installs to, with what a package build adds for the Debian packages, or
-# the lib32 tree's entry for the loader's hints.
-set(lists --list ${PROJECT_SOURCE_DIR}/packaging/install.files)
-if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
-  list(APPEND lists --list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files)
-endif()
-if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
-  # The entry names the libraries' directory under the prefix installed to.
-  list(APPEND lists --content "libdata/ldconfig32/fastpix-hostcaps ${install_prefix}/${expected_libdir}")
-endif()
-add_test(NAME install.files
-  COMMAND sh ${scripts}/check_tree.sh --tree ${install_prefix} ${lists}
-    ${tree_parts} ${library_options} --expected ${expected}
-    --set LIBDIR=${expected_libdir} --set PKGCONFIGDIR=${expected_pkgconfigdir}
-    --set VERSION=${PROJECT_VERSION} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
+  # The tree is exactly its list, in whatever multiarch directory the build
+  # installs to, with what a package build adds for the Debian packages, or
+  # the lib32 tree's entry for the loader's hints.
+  set(lists --list ${PROJECT_SOURCE_DIR}/packaging/install.files)
+  if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
+    list(APPEND lists --list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files)
+  endif()
+  if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
+    # The entry names the libraries' directory under the prefix installed to.
+    list(APPEND lists --content "libdata/ldconfig32/fastpix-hostcaps ${prefix}/${expected_libdir}")
+  endif()
+  add_test(NAME install.files${suffix}
+    COMMAND sh ${scripts}/check_tree.sh --tree ${prefix} ${lists}
+      ${tree_parts} ${library_options} --expected ${expected}
+      --set LIBDIR=${expected_libdir} --set PKGCONFIGDIR=${expected_pkgconfigdir}
+      --set VERSION=${PROJECT_VERSION} --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
+  set_tests_properties(install.files${suffix} PROPERTIES FIXTURES_REQUIRED installed_tree${suffix})
+endforeach()
 
 add_tool_test(install.pc_files TOOLS PKG_CONFIG
   COMMAND sh ${scripts}/check_pc_files.sh --tree ${install_prefix} ${library_options})
@@ -53,5 +67,5 @@ add_tool_test(install.manual_pages TOOLS ${manual_readers}
   COMMAND sh ${scripts}/check_manual_pages.sh --mandir ${install_prefix}/${CMAKE_INSTALL_MANDIR}
     ${library_options} --expected ${expected})
 
-set_tests_properties(install.files install.pc_files install.find_package install.pkg_config install.manual_pages PROPERTIES
+set_tests_properties(install.pc_files install.find_package install.pkg_config install.manual_pages PROPERTIES
   FIXTURES_REQUIRED installed_tree)

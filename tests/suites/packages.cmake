@@ -43,7 +43,17 @@ add_tool_test(deb.dpkg_tools TOOLS DPKG_DEB DPKG_SHLIBDEPS DPKG_GENSYMBOLS DPKG_
   COMMAND sh ${scripts}/check_dpkg_tools.sh --packages ${package_dir} --arch ${arch}
     --debian-version ${debian_version} ${library_options} --changelog ${FASTPIX_HOSTCAPS_CHANGELOG}
     --epoch ${changelog_epoch} --shlibdeps $<IF:$<STREQUAL:${arch},${host_debian_arch}>,yes,no>)
-set_tests_properties(deb.lintian deb.contents deb.debug_info deb.dpkg_tools PROPERTIES
+# The same bytes whatever the umask of the user who makes them.
+list(JOIN packages "," made)
+foreach(umask 027 077)
+  add_test(NAME deb.umask_${umask}
+    COMMAND ${CMAKE_COMMAND} -DUMASK=${umask} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/debian-packages-umask-${umask}
+      -DFILES=${made} -P ${scripts}/same_under_umask.cmake --
+      ${CMAKE_CPACK_COMMAND} -G DEB --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake
+        -B ${CMAKE_CURRENT_BINARY_DIR}/debian-packages-umask-${umask})
+  list(APPEND package_checks deb.umask_${umask})
+endforeach()
+set_tests_properties(deb.lintian deb.contents deb.debug_info deb.dpkg_tools ${package_checks} PROPERTIES
   FIXTURES_REQUIRED debian_packages)
 
 if(NOT FASTPIX_HOSTCAPS_PLATFORM_KEY STREQUAL "x86_64")
