@@ -30,19 +30,29 @@ add_tool_test(deb.contents TOOLS READELF DPKG_DEB TAR PKG_CONFIG
 add_tool_test(deb.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --packages ${package_dir} --arch ${arch}
     --debian-version ${debian_version} --libdir usr/${CMAKE_INSTALL_LIBDIR} --version ${PROJECT_VERSION} ${debug_probes})
-set(host_debian_arch)
+# dpkg's own tools: the symbols files as dpkg-gensymbols writes them, the
+# changelog's date as dpkg-parsechangelog reads it, which the packages are
+# dated by, and the dependencies dpkg-shlibdeps computes, which it can only
+# where dpkg has the C library of the packages' architecture (multiarch
+# gives it for i386 on amd64).
+set(dpkg_tools_options --packages ${package_dir} --arch ${arch} --debian-version ${debian_version}
+  ${library_options} --changelog ${FASTPIX_HOSTCAPS_CHANGELOG} --epoch ${changelog_epoch})
+add_tool_test(deb.dpkg_tools TOOLS DPKG_DEB DPKG_GENSYMBOLS DPKG_PARSECHANGELOG
+  COMMAND sh ${scripts}/check_dpkg_tools.sh --check symbols ${dpkg_tools_options})
+set(libc_status "")
 if(DPKG)
-  execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE host_debian_arch
-    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${DPKG} -s libc6:${arch} OUTPUT_VARIABLE libc_status ERROR_QUIET)
 endif()
-# dpkg's own tools: the dependencies dpkg-shlibdeps computes (for this
-# machine's architecture, whose C library's symbols file dpkg has), the
-# symbols files as dpkg-gensymbols writes them, and the changelog's date as
-# dpkg-parsechangelog reads it, which the archives are dated by.
-add_tool_test(deb.dpkg_tools TOOLS DPKG_DEB DPKG_SHLIBDEPS DPKG_GENSYMBOLS DPKG_PARSECHANGELOG
-  COMMAND sh ${scripts}/check_dpkg_tools.sh --packages ${package_dir} --arch ${arch}
-    --debian-version ${debian_version} ${library_options} --changelog ${FASTPIX_HOSTCAPS_CHANGELOG}
-    --epoch ${changelog_epoch} --shlibdeps $<IF:$<STREQUAL:${arch},${host_debian_arch}>,yes,no>)
+list(APPEND package_checks deb.dpkg_tools)
+if(libc_status MATCHES "Status: install ok installed")
+  add_tool_test(deb.shlibdeps TOOLS DPKG_DEB DPKG_SHLIBDEPS
+    COMMAND sh ${scripts}/check_dpkg_tools.sh --check depends ${dpkg_tools_options})
+  list(APPEND package_checks deb.shlibdeps)
+else()
+  add_skipped_test(deb.shlibdeps "needs dpkg to know the C library of ${arch}: \
+dpkg --add-architecture ${arch}, then install the Debian package libc6:${arch}")
+endif()
+
 # The same bytes whatever the umask of the user who makes them.
 list(JOIN packages "," made)
 foreach(umask 027 077)
@@ -53,7 +63,7 @@ foreach(umask 027 077)
         -B ${CMAKE_CURRENT_BINARY_DIR}/debian-packages-umask-${umask})
   list(APPEND package_checks deb.umask_${umask})
 endforeach()
-set_tests_properties(deb.lintian deb.contents deb.debug_info deb.dpkg_tools ${package_checks} PROPERTIES
+set_tests_properties(deb.lintian deb.contents deb.debug_info ${package_checks} PROPERTIES
   FIXTURES_REQUIRED debian_packages)
 
 if(NOT FASTPIX_HOSTCAPS_PLATFORM_KEY STREQUAL "x86_64")
