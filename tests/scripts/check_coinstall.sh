@@ -8,11 +8,11 @@
 # where its loader looks.
 #
 #   check_coinstall.sh --root DIR --packages DIR --foreign-packages DIR
-#     --foreign-arch ARCH --library NAME... --place "TRIPLET|CLASS|MACHINE"...
+#     --foreign-arch ARCH --library NAME... --place "LIBDIR|CLASS|MACHINE"...
 #
-# Each --place names a multiarch directory and what readelf reports of the
-# libraries in it. dpkg, dpkg-deb and readelf are $DPKG, $DPKG_DEB and
-# $READELF. The packages depend on libc6, which the scratch root lacks:
+# Each --place names a multiarch directory under /usr and what readelf
+# reports of the libraries in it. dpkg, dpkg-deb and readelf are $DPKG,
+# $DPKG_DEB and $READELF. The packages depend on libc6, which the scratch root lacks:
 # dependencies are not checked there. dpkg logs into the scratch root too,
 # and runs as any user: nothing here needs to be root. It wants ldconfig and
 # start-stop-daemon on its PATH, which a user's PATH may lack.
@@ -75,10 +75,10 @@ done <"$scratch/names"
 # Where each architecture's loader looks, and of that architecture.
 printf '%s\n' "$opt_place" >"$scratch/places"
 for library in $opt_library; do
-  while IFS='|' read -r triplet class machine; do
-    header=$("$readelf" -hW "$root/usr/lib/$triplet/lib$library.so.0" 2>/dev/null)
+  while IFS='|' read -r place class machine; do
+    header=$("$readelf" -hW "$root/usr/$place/lib$library.so.0" 2>/dev/null)
     found="$(printf '%s\n' "$header" | sed -n 's/^ *Class: *//p')|$(printf '%s\n' "$header" | sed -n 's/^ *Machine: *//p')"
-    expect "usr/lib/$triplet/lib$library.so.0" "$class|$machine" "$found"
+    expect "usr/$place/lib$library.so.0" "$class|$machine" "$found"
   done <"$scratch/places"
 done
 

@@ -7,7 +7,7 @@
 # .comment, and its debug file, found by its build-id, is in the dbgsym
 # package; and pkg-config reads the dev package's .pc file as just -l<name>.
 #
-#   check_packages.sh --packages DIR --arch ARCH --triplet TRIPLET
+#   check_packages.sh --packages DIR --arch ARCH --libdir DIR --pkgconfigdir DIR
 #     --version VERSION --debian-version VERSION --build-type TYPE
 #     --library NAME... --expected DIR --install-list FILE --package-list FILE
 #     --epoch SECONDS
@@ -17,14 +17,14 @@
 # and $PKG_CONFIG.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options packages arch triplet version debian-version build-type library expected install-list \
+options packages arch libdir pkgconfigdir version debian-version build-type library expected install-list \
   package-list epoch -- "$@"
-required packages arch triplet version debian-version build-type library expected install-list \
+required packages arch libdir pkgconfigdir version debian-version build-type library expected install-list \
   package-list epoch
 readelf=${READELF:-readelf}
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
 pkg_config=${PKG_CONFIG:-pkg-config}
-libdir=lib/$opt_triplet
+libdir=$opt_libdir
 scratch_dir
 
 # expected_files LIBRARY PART [NAME=VALUE]: the files and links of a package.
@@ -33,7 +33,7 @@ expected_files() {
   shift 2
   {
     expand_list "$opt_install_list" "$library" "$opt_expected/$library.exports" LIBDIR="$libdir" \
-      PKGCONFIGDIR="$libdir/pkgconfig" VERSION="$opt_version" BUILD_TYPE="$opt_build_type"
+      PKGCONFIGDIR="$opt_pkgconfigdir" VERSION="$opt_version" BUILD_TYPE="$opt_build_type"
     expand_list "$opt_package_list" "$library" "$opt_expected/$library.exports" "$@"
   } | list_part "$part" | sed 's|^|usr/|' | LC_ALL=C sort
 }
@@ -95,7 +95,7 @@ for library in $opt_library; do
 
   # The dev package's .pc file names /usr, whose directories pkg-config
   # leaves out as the system's: here those of this architecture.
-  flags=$(PKG_CONFIG_LIBDIR=$scratch/$dev/usr/$libdir/pkgconfig PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include \
+  flags=$(PKG_CONFIG_LIBDIR=$scratch/$dev/usr/$opt_pkgconfigdir PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include \
     PKG_CONFIG_SYSTEM_LIBRARY_PATH=/usr/$libdir:/usr/lib "$pkg_config" --cflags --libs "$library")
   expect "$dev: pkg-config --cflags --libs $library" "-l$library" "$(printf '%s' "$flags" | sed 's/ *$//')"
 done

@@ -64,7 +64,7 @@ set_property(TEST install.pkg_config APPEND PROPERTY ENVIRONMENT
 # Every exported name finds its library's page, through each man of this
 # host (manual_readers).
 add_tool_test(install.manual_pages TOOLS ${manual_readers}
-  COMMAND sh ${scripts}/check_manual_pages.sh --mandir ${install_prefix}/${CMAKE_INSTALL_MANDIR}
+  COMMAND sh ${scripts}/check_manual_pages.sh --mandir ${install_prefix}/share/man
     ${library_options} --expected ${expected})
 
 set_tests_properties(install.pc_files install.find_package install.pkg_config install.manual_pages PROPERTIES

@@ -5,7 +5,7 @@
 # and both are installed side by side into a scratch dpkg root, as on an
 # amd64 host that runs 32-bit clients.
 set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/debian-packages)
-set(arch ${FASTPIX_HOSTCAPS_PLATFORM_DEBIAN_ARCH})
+set(arch ${expected_debian_arch})
 add_test(NAME deb.cpack
   COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
     -DOUTPUT=${package_dir} -P ${scripts}/make_packages.cmake)
@@ -21,7 +21,7 @@ add_tool_test(deb.lintian TOOLS LINTIAN
   COMMAND ${LINTIAN} --fail-on error,warning ${packages})
 add_tool_test(deb.contents TOOLS READELF DPKG_DEB TAR PKG_CONFIG
   COMMAND sh ${scripts}/check_packages.sh --packages ${package_dir} --arch ${arch}
-    --triplet ${FASTPIX_HOSTCAPS_PLATFORM_TRIPLET} --version ${PROJECT_VERSION}
+    --libdir ${expected_libdir} --pkgconfigdir ${expected_pkgconfigdir} --version ${PROJECT_VERSION}
     --debian-version ${debian_version} --build-type $<LOWER_CASE:$<CONFIG>>
     ${library_options} --expected ${expected} --install-list ${PROJECT_SOURCE_DIR}/packaging/install.files
     --package-list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files --epoch ${changelog_epoch})
@@ -29,7 +29,7 @@ add_tool_test(deb.contents TOOLS READELF DPKG_DEB TAR PKG_CONFIG
 # routine in its source.
 add_tool_test(deb.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --packages ${package_dir} --arch ${arch}
-    --debian-version ${debian_version} --libdir usr/${CMAKE_INSTALL_LIBDIR} --version ${PROJECT_VERSION} ${debug_probes})
+    --debian-version ${debian_version} --libdir usr/${expected_libdir} --version ${PROJECT_VERSION} ${debug_probes})
 # dpkg's own tools: the symbols files as dpkg-gensymbols writes them, the
 # changelog's date as dpkg-parsechangelog reads it, which the packages are
 # dated by, and the dependencies dpkg-shlibdeps computes, which it can only
@@ -104,12 +104,19 @@ add_test(NAME deb.i386_packages
 set_tests_properties(deb.i386_packages PROPERTIES
   FIXTURES_REQUIRED i386_fresh FIXTURES_SETUP i386_debian_packages)
 
+# Where each architecture's libraries lie, as the tests expect them, and
+# what readelf must say of them there.
 platform_facts(amd64 KEY x86_64)
 platform_facts(i386 KEY i386)
+expected_row(amd64_layout install.layouts linux-usr-x86_64)
+expected_row(i386_layout install.layouts linux-usr-i386)
+list(GET amd64_layout 0 amd64_libdir)
+list(GET i386_layout 0 i386_libdir)
+list(GET i386_layout 2 i386_arch)
 add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
-    --packages ${package_dir} --foreign-packages ${i386_package_dir} --foreign-arch ${i386_DEBIAN_ARCH}
+    --packages ${package_dir} --foreign-packages ${i386_package_dir} --foreign-arch ${i386_arch}
     ${library_options}
-    --place "${amd64_TRIPLET}|${amd64_CLASS}|${amd64_MACHINE}"
-    --place "${i386_TRIPLET}|${i386_CLASS}|${i386_MACHINE}")
+    --place "${amd64_libdir}|${amd64_CLASS}|${amd64_MACHINE}"
+    --place "${i386_libdir}|${i386_CLASS}|${i386_MACHINE}")
 set_tests_properties(deb.coinstall PROPERTIES FIXTURES_REQUIRED "debian_packages;i386_debian_packages")
