@@ -107,6 +107,7 @@ function(add_client_abi_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")
   set(export_map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORT_MAP})
   set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_LIBRARIES ${name})
+  set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE $<TARGET_FILE:${name}>)
 
   add_library(${name} SHARED ${arg_SOURCES})
   add_library(${name}::${name} ALIAS ${name})

@@ -135,6 +135,9 @@ foreach(package_file IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX REPLACE "^${package}_" "${package}-dbgsym_" name ${name})
     set(debug_package_file ${CPACK_PACKAGE_DIRECTORY}/${name})
     build_package(${debug_tree} ${debug_package_file})
+    # Announced as CPack announces the packages it knows, which it does
+    # after this script.
+    message("CPack: - package: ${debug_package_file} generated.")
   endif()
   file(REMOVE_RECURSE ${tree} ${debug_tree})
 endforeach()
