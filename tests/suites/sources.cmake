@@ -9,3 +9,13 @@ endforeach()
 add_tool_test(manual.lint TOOLS MANDOC COMMAND ${MANDOC} -Tlint -Wwarning ${pages})
 # mandoc reports each finding; any line it prints is one.
 set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+
+# One line installs what the build and every test need on Debian (the
+# README's, and .ci/run's): tests/debian.packages holds every package a
+# skipped test names, those the build names when a compiler is missing, and
+# the C library dpkg-shlibdeps needs for the i386 packages.
+set(asked_for ${debian_tool_packages} cmake g++ g++-multilib clang lld libbenchmark-dev libc6:i386)
+list(JOIN asked_for "," asked_for)
+add_test(NAME sources.debian_packages
+  COMMAND ${CMAKE_COMMAND} -DLIST=${CMAKE_CURRENT_SOURCE_DIR}/debian.packages -DNAMES=${asked_for}
+    -P ${scripts}/check_listed.cmake)
