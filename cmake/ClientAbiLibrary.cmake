@@ -158,6 +158,22 @@ function(add_client_abi_library name)
   install_pkgconfig_file(${name} "${arg_DESCRIPTION}")
 endfunction()
 
+# install_written_file(<name> DESTINATION <dir> COMPONENT <component> CODE <code>)
+#
+# Installs a file <name> that each install writes, for it holds what only
+# the install knows, as where it goes: <code>, run when installing, writes
+# it to ${written}, a path in the build tree of that install's own, so that
+# installs of one build to other places, side by side, never share it.
+function(install_written_file name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESTINATION;COMPONENT;CODE" "")
+  install(CODE "
+    string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(written \"${CMAKE_CURRENT_BINARY_DIR}/installs/\${destination}/${name}\")
+    ${arg_CODE}
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${arg_DESTINATION}\" TYPE FILE FILES \"\${written}\")"
+    COMPONENT ${arg_COMPONENT})
+endfunction()
+
 # install_pkgconfig_file(<name> <description>)
 #
 # <name>.pc. In a tree that may be installed under any prefix, the file finds
@@ -178,14 +194,12 @@ function(install_pkgconfig_file name description)
   set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in ${pc_file} @ONLY)
   if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
-    set(template ${pc_file})
-    set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig/${name}.pc)
     # pkg-config reads a space in a value as the end of a word unless it is
     # escaped.
-    install(CODE "
+    install_written_file(${name}.pc DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev CODE "
       string(REPLACE \" \" \"\\\\ \" install_prefix \"\${CMAKE_INSTALL_PREFIX}\")
-      configure_file(\"${template}\" \"${pc_file}\" @ONLY)"
-      COMPONENT ${name}_dev)
+      configure_file(\"${pc_file}\" \"\${written}\" @ONLY)")
+  else()
+    install(FILES ${pc_file} DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev)
   endif()
-  install(FILES ${pc_file} DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev)
 endfunction()

@@ -6,14 +6,10 @@
 #
 # It names the directory under the prefix given at install time, which
 # `cmake --install --prefix` may change.
-set(ldconfig32_dir ${PROJECT_BINARY_DIR}/ldconfig32)
-install(CODE "
+install_written_file(fastpix-hostcaps DESTINATION libdata/ldconfig32 COMPONENT ldconfig32 CODE "
   if(IS_ABSOLUTE \"${CMAKE_INSTALL_LIBDIR}\")
     set(lib32_dir \"${CMAKE_INSTALL_LIBDIR}\")
   else()
     set(lib32_dir \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}\")
   endif()
-  file(WRITE \"${ldconfig32_dir}/fastpix-hostcaps\" \"\${lib32_dir}\\n\")
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/libdata/ldconfig32\" TYPE FILE
-    FILES \"${ldconfig32_dir}/fastpix-hostcaps\")"
-  COMPONENT ldconfig32)
+  file(WRITE \"\${written}\" \"\${lib32_dir}\\n\")")
