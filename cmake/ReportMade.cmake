@@ -4,7 +4,10 @@
 # made for its users, as LIST names them, each from the source tree where
 # it lies in it (build/default/fastpix/libfastpix.so.0.1.0).
 cmake_minimum_required(VERSION 3.25)
-file(STRINGS ${LIST} files)
+# Read whole: file(STRINGS) would drop the bytes of non-ASCII letters.
+file(READ ${LIST} files)
+string(REGEX REPLACE "\n$" "" files "${files}")
+string(REPLACE "\n" ";" files "${files}")
 set(named "")
 foreach(file IN LISTS files)
   if(EXISTS ${file})

@@ -7,6 +7,7 @@
 # after each of FILES (paths in the tree) is touched the build configures.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/lib.cmake)
+file(REMOVE_RECURSE ${WORK})
 set(DESTINATION ${WORK}/source)
 set(STAMP ${WORK}/source.stamp)
 include(${CMAKE_CURRENT_LIST_DIR}/copy_source.cmake)

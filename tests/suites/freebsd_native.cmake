@@ -106,7 +106,7 @@ add_custom_command(OUTPUT ${job_disk}
   COMMENT "Making the FreeBSD development job disk"
   VERBATIM)
 
-# The machine builds with four processors and 3 GiB, as much as it gets
+# The machine builds with eight processors and 3 GiB, as much as it gets
 # here; under emulation the job takes several minutes, the limit allows for
 # a busy host.
 set(console ${CMAKE_CURRENT_BINARY_DIR}/native-console.log)
@@ -115,7 +115,7 @@ set(boot_status ${CMAKE_CURRENT_BINARY_DIR}/native-boot.status)
 add_custom_command(OUTPUT ${console} ${boot_log} ${boot_status}
   COMMAND ${CMAKE_COMMAND} -DLOG=${boot_log} -DSTATUS=${boot_status} -P ${scripts}/record_run.cmake --
     sh ${scripts}/run_vm.sh --qemu ${QEMU_SYSTEM_X86_64} --machine q35 --image ${image} --job ${job_disk}
-      --console ${console} --seconds 2400 --memory 3072 --processors 4
+      --console ${console} --seconds 2400 --memory 3072 --processors 8
   DEPENDS ${job_disk} ${image} ${scripts}/run_vm.sh
   COMMENT "Building and testing on FreeBSD itself, under QEMU (several minutes)"
   VERBATIM)
