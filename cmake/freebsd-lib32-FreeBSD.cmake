@@ -2,9 +2,4 @@
 # its own compiler: -m32 makes i386 code, which the host's clang links
 # against its /usr/lib32. Nothing is cross-compiled: what the build makes
 # runs here, under the host's 32-bit loader.
-foreach(kind C CXX)
-  set(CMAKE_${kind}_FLAGS_INIT -m32)
-endforeach()
-foreach(kind EXE SHARED MODULE)
-  set(CMAKE_${kind}_LINKER_FLAGS_INIT -m32)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/compile-32-bit.cmake)

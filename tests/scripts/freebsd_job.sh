@@ -3,9 +3,8 @@
 # scripts/run_vm.sh): installs the packages with pkg, exactly as the README
 # says, checks them with pkg, shows what the loader's hints and ldd find,
 # runs each client, has pkg write the installed packages anew, removes them
-# and installs them once more. Each step's output lies on the serial console
-# between "=== STEP <name> BEGIN" and "=== STEP <name> END status=<status>",
-# which the tests read.
+# and installs them once more. Each step and file goes to the serial console
+# as job_steps.sh, beside it, writes them, for the tests to read.
 #
 # job.conf beside it sets host (lib32 or i386), package and debug_package
 # (the files, in packages/), name and debug_name (the packages' names),
@@ -13,17 +12,10 @@
 # clients/).
 # shellcheck disable=SC1091,SC2154 # job.conf, made by the build, sets the names above
 . ./job.conf
+# shellcheck source=job_steps.sh
+. ./job_steps.sh
 # No question is asked: there is no one to answer it.
 export ASSUME_ALWAYS_YES=yes
-
-step() {
-  step_name=$1
-  shift
-  echo "=== STEP $step_name BEGIN"
-  "$@" 2>&1
-  # On a line of its own, whether the output ended its last line or not.
-  printf '\n=== STEP %s END status=%s\n' "$step_name" "$?"
-}
 
 ldconfig_list() {
   case $host in
@@ -66,9 +58,7 @@ create_anew() {
     pkg create -o /tmp/created "$installed" || return
   done
   for file in /tmp/created/*.pkg; do
-    echo "=== FILE $(basename "$file") BEGIN"
-    b64encode -r "$file" "$(basename "$file")"
-    echo "=== FILE $(basename "$file") END"
+    put_file "$(basename "$file")" "$file"
   done
 }
 

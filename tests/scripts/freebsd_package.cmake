@@ -61,25 +61,6 @@ function(attribute variable attributes key)
   endif()
 endfunction()
 
-# json_keys(<variable> <json> <path>...): the keys of the object at <path>
-# (none: the top), sorted; empty if there is no such object.
-function(json_keys variable json)
-  set(keys)
-  string(JSON type ERROR_VARIABLE error TYPE "${json}" ${ARGN})
-  if(type STREQUAL "OBJECT")
-    string(JSON count LENGTH "${json}" ${ARGN})
-    if(count GREATER 0)
-      math(EXPR last "${count} - 1")
-      foreach(index RANGE ${last})
-        string(JSON key MEMBER "${json}" ${ARGN} ${index})
-        list(APPEND keys "${key}")
-      endforeach()
-    endif()
-  endif()
-  list(SORT keys)
-  set(${variable} "${keys}" PARENT_SCOPE)
-endfunction()
-
 # json_value(<variable> <json> <path>...): the value at <path> (a string as
 # it is, anything else as JSON text), or empty if there is none.
 function(json_value variable json)
@@ -90,21 +71,26 @@ function(json_value variable json)
   set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
-# json_strings(<variable> <json> <path>...): the strings of the array at
-# <path>, sorted; empty if there is no such array.
-function(json_strings variable json)
-  set(strings)
+# json_items(<variable> <json> <path>...): sorted, the keys of the object
+# at <path> (none: the top) or the strings of the array there; empty if
+# there is neither.
+function(json_items variable json)
+  set(items)
   string(JSON type ERROR_VARIABLE error TYPE "${json}" ${ARGN})
-  if(type STREQUAL "ARRAY")
+  if(type STREQUAL "OBJECT" OR type STREQUAL "ARRAY")
     string(JSON count LENGTH "${json}" ${ARGN})
     if(count GREATER 0)
       math(EXPR last "${count} - 1")
       foreach(index RANGE ${last})
-        string(JSON item GET "${json}" ${ARGN} ${index})
-        list(APPEND strings "${item}")
+        if(type STREQUAL "OBJECT")
+          string(JSON item MEMBER "${json}" ${ARGN} ${index})
+        else()
+          string(JSON item GET "${json}" ${ARGN} ${index})
+        endif()
+        list(APPEND items "${item}")
       endforeach()
     endif()
   endif()
-  list(SORT strings)
-  set(${variable} "${strings}" PARENT_SCOPE)
+  list(SORT items)
+  set(${variable} "${items}" PARENT_SCOPE)
 endfunction()

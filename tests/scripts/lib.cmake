@@ -1,5 +1,5 @@
-# Included by the checks written in CMake (cmake -P): their report, as
-# lib.sh gives the shell checks theirs.
+# Included by the checks and helpers written in CMake (cmake -P): their
+# report, as lib.sh gives the shell checks theirs, and their command line.
 cmake_minimum_required(VERSION 3.25)
 set(failures 0)
 function(pass text)
@@ -24,4 +24,20 @@ function(finish what)
     message(FATAL_ERROR "${failures} point(s) failed: ${what}")
   endif()
   pass("${what}")
+endfunction()
+
+# arguments_after_separator(<variable>): the arguments that follow "--" on
+# the command line of cmake -P, as a command to run.
+function(arguments_after_separator variable)
+  set(arguments)
+  set(after_separator FALSE)
+  math(EXPR last "${CMAKE_ARGC} - 1")
+  foreach(index RANGE ${last})
+    if(after_separator)
+      list(APPEND arguments "${CMAKE_ARGV${index}}")
+    elseif(CMAKE_ARGV${index} STREQUAL "--")
+      set(after_separator TRUE)
+    endif()
+  endforeach()
+  set(${variable} "${arguments}" PARENT_SCOPE)
 endfunction()

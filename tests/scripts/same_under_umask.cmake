@@ -4,16 +4,7 @@
 # into OUTPUT, under UMASK, and checks that each of FILES, as the build made
 # it, has a twin of the same name and bytes in OUTPUT.
 include(${CMAKE_CURRENT_LIST_DIR}/lib.cmake)
-set(command)
-set(after_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(index RANGE ${last})
-  if(after_separator)
-    list(APPEND command "${CMAKE_ARGV${index}}")
-  elseif(CMAKE_ARGV${index} STREQUAL "--")
-    set(after_separator TRUE)
-  endif()
-endforeach()
+arguments_after_separator(command)
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND sh -c "umask ${UMASK} && exec \"$@\"" sh ${command} OUTPUT_QUIET

@@ -67,17 +67,7 @@ if(missing)
   return()
 endif()
 
-# The image, unpacked into the build directory if it is compressed.
-if(FASTPIX_HOSTCAPS_FREEBSD_DEV_IMAGE MATCHES "\\.xz$")
-  set(image ${CMAKE_CURRENT_BINARY_DIR}/freebsd-dev.img)
-  add_custom_command(OUTPUT ${image}
-    COMMAND ${XZ} -dc ${FASTPIX_HOSTCAPS_FREEBSD_DEV_IMAGE} > ${image}
-    DEPENDS ${FASTPIX_HOSTCAPS_FREEBSD_DEV_IMAGE}
-    COMMENT "Unpacking the FreeBSD development image"
-    VERBATIM)
-else()
-  set(image ${FASTPIX_HOSTCAPS_FREEBSD_DEV_IMAGE})
-endif()
+freebsd_image(image ${FASTPIX_HOSTCAPS_FREEBSD_DEV_IMAGE} freebsd-dev.img)
 
 # The job disk: the source tree, copied afresh at every build and made into
 # a disk again only when it changed.
@@ -98,10 +88,12 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/native-job.conf
   "packages=\"${package} ${debug_package}\"\nlibraries=\"${library_names}\"\nversion=${PROJECT_VERSION}\n")
 add_custom_command(OUTPUT ${job_disk}
   COMMAND ${CMAKE_COMMAND} -E copy ${scripts}/freebsd_native_job.sh ${job_dir}/run.sh
+  COMMAND ${CMAKE_COMMAND} -E copy ${scripts}/job_steps.sh ${job_dir}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/native-job.conf ${job_dir}/job.conf
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/native-commands ${job_dir}/commands
   COMMAND ${XORRISO} -as mkisofs -quiet -R -V JOB -o ${job_disk} ${job_dir}
-  DEPENDS ${source_stamp} ${scripts}/freebsd_native_job.sh ${CMAKE_CURRENT_BINARY_DIR}/native-job.conf
+  DEPENDS ${source_stamp} ${scripts}/freebsd_native_job.sh ${scripts}/job_steps.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/native-job.conf
     ${CMAKE_CURRENT_BINARY_DIR}/native-commands
   COMMENT "Making the FreeBSD development job disk"
   VERBATIM)

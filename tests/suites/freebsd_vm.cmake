@@ -56,18 +56,7 @@ foreach(client IN LISTS linked_clients ITEMS reload_test)
   set_property(TARGET ${client} PROPERTY SKIP_BUILD_RPATH ON)
 endforeach()
 
-# The image, unpacked into the build directory if it is compressed; QEMU
-# opens it with snapshot=on, so that it stays as it is.
-if(FASTPIX_HOSTCAPS_FREEBSD_IMAGE MATCHES "\\.xz$")
-  set(image ${CMAKE_CURRENT_BINARY_DIR}/freebsd.img)
-  add_custom_command(OUTPUT ${image}
-    COMMAND ${XZ} -dc ${FASTPIX_HOSTCAPS_FREEBSD_IMAGE} > ${image}
-    DEPENDS ${FASTPIX_HOSTCAPS_FREEBSD_IMAGE}
-    COMMENT "Unpacking the FreeBSD image"
-    VERBATIM)
-else()
-  set(image ${FASTPIX_HOSTCAPS_FREEBSD_IMAGE})
-endif()
+freebsd_image(image ${FASTPIX_HOSTCAPS_FREEBSD_IMAGE} freebsd.img)
 
 set(job_dir ${CMAKE_CURRENT_BINARY_DIR}/vm-job)
 set(job_disk ${CMAKE_CURRENT_BINARY_DIR}/vm-job.iso)
@@ -93,11 +82,12 @@ add_custom_command(OUTPUT ${job_disk}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${job_dir}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${job_dir}/clients ${job_dir}/packages
   COMMAND ${CMAKE_COMMAND} -E copy ${scripts}/freebsd_job.sh ${job_dir}/run.sh
+  COMMAND ${CMAKE_COMMAND} -E copy ${scripts}/job_steps.sh ${job_dir}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/job.conf ${job_dir}
   COMMAND ${CMAKE_COMMAND} -E copy ${freebsd_tree_file} ${freebsd_debug_file} ${job_dir}/packages
   COMMAND ${CMAKE_COMMAND} -E copy ${client_files} ${job_dir}/clients
   COMMAND ${XORRISO} -as mkisofs -quiet -R -V JOB -o ${job_disk} ${job_dir}
-  DEPENDS ${scripts}/freebsd_job.sh ${CMAKE_CURRENT_BINARY_DIR}/job.conf
+  DEPENDS ${scripts}/freebsd_job.sh ${scripts}/job_steps.sh ${CMAKE_CURRENT_BINARY_DIR}/job.conf
     freebsd_packages ${freebsd_tree_file} ${freebsd_debug_file}
     ${linked_clients} reload_test
   COMMENT "Making the FreeBSD job disk"
