@@ -27,6 +27,36 @@ pkg_config=${PKG_CONFIG:-pkg-config}
 libdir=$opt_libdir
 scratch_dir
 
+# check_members WHAT TARFILE GROUP EPOCH [ORDERED]
+#
+# The members of a package's tar archive: in name order unless ORDERED is
+# "no" (dpkg-deb puts links last), owned by root and GROUP, both 0, all
+# dated EPOCH (seconds since 1970), and directories and executables 0755,
+# other files 0644 (a link's mode is never used). Leaves the files and
+# links it holds, "path" or "path -> target", sorted, in TARFILE.files.
+check_members() {
+  what=$1 tarfile=$2 group=$3 epoch=$4 ordered=${5:-yes}
+  date=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+  if ! { "${TAR:-tar}" -tvf "$tarfile" --full-time --utc | sed 's| \./| |' >"$tarfile.listing" &&
+    "${TAR:-tar}" -tvf "$tarfile" --full-time --utc --numeric-owner >"$tarfile.numeric"; }; then
+    fail "$what: cannot read $tarfile"
+    return
+  fi
+  awk '{ print $6 }' "$tarfile.listing" >"$tarfile.names"
+  if [ "$ordered" != no ]; then
+    if LC_ALL=C sort -c "$tarfile.names" 2>/dev/null; then
+      pass "$what: members in name order"
+    else
+      fail "$what: members out of name order: $(LC_ALL=C sort "$tarfile.names" | diff "$tarfile.names" - | sed -n '2p')"
+    fi
+  fi
+  odd=$(awk -v owner="root/$group" -v date="$date" '
+    $1 !~ /^(drwxr-xr-x|l.........|-rw-r--r--|-rwxr-xr-x)$/ || $2 != owner || $4 " " $5 != date' "$tarfile.listing")
+  expect "$what: members root/$group, $date, modes 0755 or 0644" "" "$odd"
+  expect "$what: owner and group ids" "" "$(awk '$2 != "0/0"' "$tarfile.numeric")"
+  awk '$1 !~ /^d/ { print $6 ($7 == "->" ? " -> " $8 : "") }' "$tarfile.listing" | LC_ALL=C sort >"$tarfile.files"
+}
+
 # expected_files LIBRARY PART [NAME=VALUE]: the files and links of a package.
 expected_files() {
   library=$1 part=$2
