@@ -46,9 +46,20 @@ files_gone() {
   done | grep . && return 1
   return 0
 }
+# Neither library is in the hints, and on amd64 the lib32 tree's directory
+# has left the 32-bit loader's search path, which the package's
+# post-deinstall script makes rc.d/ldconfig write anew (an i386 host
+# searches /usr/local/lib whatever is installed).
 hints_forgotten() {
   found=$(hints)
   [ -z "$found" ] || { echo "the hints still list: $found"; return 1; }
+  searched=$(ldconfig_list | sed -n 's/^[[:space:]]*search directories: //p')
+  echo "search directories: $searched"
+  if [ "$host" = lib32 ]; then
+    case ":$searched:" in
+      *":$libdir:"*) echo "the 32-bit hints still search $libdir"; return 1 ;;
+    esac
+  fi
 }
 # pkg writes each installed package anew, from its database and the
 # installed files; the file goes to the console, for the test to compare.
