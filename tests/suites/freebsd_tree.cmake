@@ -32,7 +32,6 @@ endif()
 # them: the tree's package holds exactly the tree under the prefix, the
 # debug package exactly the libraries' debug files; with only the two, a
 # debugger finds each routine in its source.
-string(REGEX REPLACE "^/" "" relative_prefix ${CMAKE_INSTALL_PREFIX})
 set(shlibs)
 foreach(library IN LISTS libraries)
   list(APPEND shlibs lib${library}.so.0${freebsd_tree_tag})

@@ -96,7 +96,6 @@ set_tests_properties(vm.boot PROPERTIES FIXTURES_SETUP freebsd_vm TIMEOUT 1000)
 # What each step must show beyond its exit status: pkg lists exactly the
 # tree and the debug files, and names the package of each library; the hints
 # and ldd find both libraries in the directory the tree installs them to.
-string(REGEX REPLACE "^/" "" relative_prefix ${CMAKE_INSTALL_PREFIX})
 set(list_options ${library_options} --expected ${expected} --set VERSION=${PROJECT_VERSION})
 set(files_expect --under ${relative_prefix} --list ${PROJECT_SOURCE_DIR}/packaging/install.files
   ${tree_parts} ${list_options} --set LIBDIR=${expected_libdir}
