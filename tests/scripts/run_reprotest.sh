@@ -3,16 +3,17 @@
 # the second build's environment, and compares the artifacts byte for byte.
 # On a difference reprotest prints diffoscope's report, and this fails.
 #
-#   run_reprotest.sh --source DIR --store DIR --cmake FILE --workflow NAME...
+#   run_reprotest.sh --source DIR --store DIR --cmake FILE [--git FILE] --workflow NAME...
 #     --artifacts "PATTERN..."
 #
-# The builds see the source tree without its build/ and .git/. Variations
+# The builds see a copy of the source tree as git lists it, without its
+# build/ and .git/ (copy_source.cmake; git is --git, if given). Variations
 # that need root or a file system of their own (file ordering, domain and
 # host names, user and group, kernel) are left out. reprotest is
 # $REPROTEST; diffoscope and faketime are found on the PATH.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options source store cmake workflow artifacts -- "$@"
+options source store cmake git workflow artifacts -- "$@"
 required source store cmake workflow artifacts
 reprotest=${REPROTEST:-reprotest}
 
@@ -20,15 +21,19 @@ command=""
 for workflow in $opt_workflow; do
   command="${command:+$command && }'$opt_cmake' --workflow --preset $workflow --fresh"
 done
+# The builds start from a copy of the tree as git lists it: other builds
+# may be writing into the tree's build directories meanwhile.
+rm -rf "$opt_store" "$opt_store.source"
+"$opt_cmake" -DSOURCE="$opt_source" -DDESTINATION="$opt_store.source" -DSTAMP="$opt_store.stamp" \
+  -DGIT="$opt_git" -P "$(dirname "$0")/copy_source.cmake" || { echo "FAIL: cannot copy the source tree"; exit 1; }
 patterns=""
-for entry in "$opt_source"/* "$opt_source"/.[!.]*; do
+for entry in "$opt_store.source"/* "$opt_store.source"/.[!.]*; do
   name=$(basename "$entry")
-  case $name in build|.git|".[!.]*") ;; *) patterns="$patterns $name" ;; esac
+  case $name in ".[!.]*") ;; *) patterns="$patterns $name" ;; esac
 done
-rm -rf "$opt_store"
 if "$reprotest" --verbosity 1 --store-dir "$opt_store" \
   --variations "+all,-fileordering,-domain_host,-user_group,-kernel" \
-  --source-pattern "$patterns" -s "$opt_source" "$command" "$opt_artifacts"; then
+  --source-pattern "$patterns" -s "$opt_store.source" "$command" "$opt_artifacts"; then
   pass "two builds under varied environments give the same artifacts"
 else
   fail "the builds differ, or one of them failed (above)"

@@ -13,5 +13,5 @@ endforeach()
 list(JOIN artifacts " " artifacts)
 add_tool_test(reproducible.packages TOOLS REPROTEST DIFFOSCOPE FAKETIME
   COMMAND sh ${scripts}/run_reprotest.sh --source ${PROJECT_SOURCE_DIR} --store ${CMAKE_CURRENT_BINARY_DIR}/reprotest
-    --cmake ${CMAKE_COMMAND} ${workflow_options} --artifacts ${artifacts})
+    --cmake ${CMAKE_COMMAND} --git "${GIT}" ${workflow_options} --artifacts ${artifacts})
 set_tests_properties(reproducible.packages PROPERTIES TIMEOUT 3600)
