@@ -14,10 +14,12 @@
 # them on a host, never both; no host needs both.
 #
 # A package names the ABI of the hosts it installs on; pkg refuses it on a
-# host of another major release, so the major release is a setting. The
-# libraries' code is the same for all of them.
-set(FASTPIX_HOSTCAPS_FREEBSD_MAJOR 14 CACHE STRING
-  "The FreeBSD major release whose hosts the FreeBSD packages install on")
+# host of another major release. It is the major release the build is for:
+# the toolchain's target release when cross-building, the host's own when
+# built on FreeBSD. The setting overrides it, as for FreeBSD 15 amd64, whose
+# lib32 runs the same bytes. The libraries' code is the same for all of them.
+set(FASTPIX_HOSTCAPS_FREEBSD_MAJOR "" CACHE STRING
+  "The FreeBSD major release whose hosts the FreeBSD packages install on (empty: the release built for)")
 find_program(FASTPIX_HOSTCAPS_BSDTAR bsdtar)
 mark_as_advanced(FASTPIX_HOSTCAPS_BSDTAR)
 if(NOT FASTPIX_HOSTCAPS_BSDTAR)
@@ -25,9 +27,13 @@ if(NOT FASTPIX_HOSTCAPS_BSDTAR)
     "install the Debian package libarchive-tools")
 endif()
 
-set(major ${FASTPIX_HOSTCAPS_FREEBSD_MAJOR})
+if(FASTPIX_HOSTCAPS_FREEBSD_MAJOR)
+  set(major ${FASTPIX_HOSTCAPS_FREEBSD_MAJOR})
+else()
+  string(REGEX MATCH "^[0-9]+" major "${CMAKE_SYSTEM_VERSION}")
+endif()
 if(NOT major MATCHES "^[1-9][0-9]*$")
-  message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_MAJOR is ${major}: not a FreeBSD major release")
+  message(FATAL_ERROR "The FreeBSD major release is [${major}]: not a FreeBSD major release")
 endif()
 if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
   set(package_name fastpix-hostcaps-lib32)

@@ -5,8 +5,8 @@
 #
 # Checks a FreeBSD package as pkg(8) reads it: its file name; its members,
 # +COMPACT_MANIFEST and +MANIFEST first, then the files under their names
-# from the root in name order, all owned by root:wheel (0:0) and dated
-# EPOCH, files 0644 and links 0755; and its manifest: the fields pkg needs,
+# from the root in name order, all under PREFIX, owned by root:wheel (0:0)
+# and dated EPOCH, files 0644 and links 0755; and its manifest: the fields pkg needs,
 # with the name, version, ABI, architecture and prefix given, the flatsize
 # as an integer, every member listed in its files and every listed file a
 # member, each with its sum ("1$" and the sha256 of its content, or of a
@@ -43,6 +43,17 @@ foreach(member IN LISTS members)
   endif()
 endforeach()
 expect("files not named from the root" "" "${odd}")
+# pkg delete removes a package's files, then each directory under its
+# prefix that they leave empty: a file outside the prefix would leave its
+# directories behind.
+set(odd)
+foreach(member IN LISTS members)
+  string(FIND "${member}" "${PREFIX}/" at)
+  if(NOT at EQUAL 0)
+    list(APPEND odd ${member})
+  endif()
+endforeach()
+expect("files outside the prefix ${PREFIX}" "" "${odd}")
 
 set(odd)
 foreach(member IN LISTS package_MEMBERS)
