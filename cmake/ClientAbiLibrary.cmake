@@ -66,8 +66,6 @@ function(client_abi_settings target export_map)
     # What debuggers and debug packages match a stripped library by; GNU ld
     # on Debian adds it by default, lld only when asked.
     LINKER:--build-id=sha1
-    # The C library stays needed even by a library that calls nothing in it.
-    LINKER:--no-as-needed
     # No crt start files: nothing of ours runs when the library is loaded.
     -nostartfiles)
   if(NOT FASTPIX_HOSTCAPS_SANITIZE)
@@ -77,13 +75,18 @@ function(client_abi_settings target export_map)
     # the program only.
     target_link_options(${target} PRIVATE LINKER:-z,defs -nodefaultlibs)
   endif()
+  # The C library stays needed even by a library that calls nothing in it.
+  # --no-as-needed goes right before it, after the linker flags a packager
+  # passes (CMAKE_SHARED_LINKER_FLAGS, which may say --as-needed): the last
+  # one given wins.
+  set(keep_needed -Wl,--no-as-needed)
   if(FASTPIX_HOSTCAPS_LIBC_STANDIN)
     # Linked by file, so that the installed package does not ask for the
     # stand-in by target.
     add_dependencies(${target} libc_standin)
-    target_link_libraries(${target} PRIVATE $<TARGET_FILE:libc_standin>)
+    target_link_libraries(${target} PRIVATE ${keep_needed} $<TARGET_FILE:libc_standin>)
   else()
-    target_link_libraries(${target} PRIVATE c)
+    target_link_libraries(${target} PRIVATE ${keep_needed} c)
   endif()
 endfunction()
 
@@ -177,13 +180,18 @@ endfunction()
 # install_pkgconfig_file(<name> <description>)
 #
 # <name>.pc. In a tree that may be installed under any prefix, the file finds
-# the prefix from where it lies. The Debian packages' prefix is fixed, and
-# there the file names it (prefix=/usr), so that pkg-config can leave out
-# the system directories and print just -l<name>; it is the prefix of the
-# install, written when installing.
+# the prefix from where it lies. A build configured for the system's prefix,
+# /usr, as distributions build their packages, names it (prefix=/usr), so
+# that pkg-config can leave out the system directories and print just
+# -l<name>; it is the prefix of the install, written when installing.
 function(install_pkgconfig_file name description)
   set(pkgconfig_description ${description})
-  if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(names_its_prefix TRUE)
+  else()
+    set(names_its_prefix FALSE)
+  endif()
+  if(names_its_prefix)
     set(pkgconfig_prefix "@install_prefix@")
   else()
     file(RELATIVE_PATH pkgconfig_to_prefix
@@ -193,7 +201,7 @@ function(install_pkgconfig_file name description)
   endif()
   set(pc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in ${pc_file} @ONLY)
-  if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
+  if(names_its_prefix)
     # pkg-config reads a space in a value as the end of a word unless it is
     # escaped.
     install_written_file(${name}.pc DESTINATION ${FASTPIX_HOSTCAPS_PKGCONFIGDIR} COMPONENT ${name}_dev CODE "

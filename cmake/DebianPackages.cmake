@@ -1,120 +1,93 @@
-# Debian packages, made by `cpack -G DEB` from a build configured with
-# DEBIAN_PACKAGES=ON and the prefix /usr (the `package` presets). Each library
-# gets a runtime package named after its soname, lib<name>0, lib<name>-dev,
-# and lib<name>0-dbgsym with the runtime library's debug information. CPack
-# lays out the files and writes the control files; DebianPostBuild.cmake then
-# finishes each package as debhelper would.
-find_program(FASTPIX_HOSTCAPS_DPKG_DEB dpkg-deb REQUIRED)
-mark_as_advanced(FASTPIX_HOSTCAPS_DPKG_DEB)
-
-set(debian_arch ${FASTPIX_HOSTCAPS_PLATFORM_DEBIAN_ARCH})
-set(debian_release 1)
-set(debian_version ${PROJECT_VERSION}-${debian_release})
-# The C library each runtime package needs, as dpkg-shlibdeps computes it:
-# the newest version node among its imports (libfastpix imports memcpy),
-# or, for a library that imports nothing, the C library's oldest.
-string(REPLACE "GLIBC_" "" memcpy_libc_version ${FASTPIX_HOSTCAPS_PLATFORM_MEMCPY_VERSION})
-string(REPLACE "GLIBC_" "" first_libc_version ${FASTPIX_HOSTCAPS_PLATFORM_FIRST_VERSION})
-set(fastpix_depends "libc6 (>= ${memcpy_libc_version})")
-set(hostcaps_depends "libc6 (>= ${first_libc_version})")
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME fastpix-hostcaps)
-set(CPACK_DEBIAN_PACKAGE_RELEASE ${debian_release})
-set(CPACK_DEBIAN_PACKAGE_SOURCE fastpix-hostcaps)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FASTPIX_HOSTCAPS_PACKAGE_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-# Installed with DESTDIR, so that the install rules see the prefix the
-# packages install into (/usr), not CPack's staging directory.
-set(CPACK_SET_DESTDIR ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Each package's description carries its own synopsis line.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
-# Stripping, the debug packages, Multi-Arch: same (which CPack 3.25 cannot
-# write), modes and timestamps: see DebianPostBuild.cmake.
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianPostBuild.cmake)
-set(CPACK_FASTPIX_HOSTCAPS_DPKG_DEB ${FASTPIX_HOSTCAPS_DPKG_DEB})
-set(CPACK_FASTPIX_HOSTCAPS_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_FASTPIX_HOSTCAPS_READELF ${CMAKE_READELF})
-set(CPACK_FASTPIX_HOSTCAPS_CHANGELOG ${FASTPIX_HOSTCAPS_CHANGELOG})
-set(CPACK_FASTPIX_HOSTCAPS_MODULES ${PROJECT_SOURCE_DIR}/cmake)
-
-# Compressed as Debian wants a changelog: maximally, without a timestamp.
-set(debian_changelog ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
-add_custom_command(OUTPUT ${debian_changelog}
-  COMMAND ${FASTPIX_HOSTCAPS_GZIP} -9n -c ${FASTPIX_HOSTCAPS_CHANGELOG} > ${debian_changelog}
-  DEPENDS ${FASTPIX_HOSTCAPS_CHANGELOG}
-  VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog})
-
-# A runtime package's control files are written here rather than generated
-# by CPack, whose shlibs generation also adds maintainer scripts that call
-# ldconfig: Debian wants the ldconfig trigger instead.
-set(control_dir ${PROJECT_BINARY_DIR}/debian-control)
-
-get_property(libraries GLOBAL PROPERTY FASTPIX_HOSTCAPS_LIBRARIES)
-set(CPACK_COMPONENTS_ALL)
-foreach(library IN LISTS libraries)
-  string(TOUPPER ${library} upper)
-  set(runtime lib${library}0)
-  set(dev lib${library}-dev)
-  list(APPEND CPACK_COMPONENTS_ALL ${library}_runtime ${library}_dev)
-
-  set(CPACK_DEBIAN_${upper}_RUNTIME_PACKAGE_NAME ${runtime})
-  set(CPACK_DEBIAN_${upper}_RUNTIME_PACKAGE_SECTION libs)
-  set(CPACK_DEBIAN_${upper}_RUNTIME_PACKAGE_DEPENDS ${${library}_depends})
-  file(WRITE ${control_dir}/${runtime}/shlibs "lib${library} 0 ${runtime} (>= ${PROJECT_VERSION})\n")
-  file(WRITE ${control_dir}/${runtime}/triggers "activate-noawait ldconfig\n")
-  # The symbols file lists what the export list exports, each since this
-  # version, sorted as dpkg-gensymbols writes them.
-  read_export_map(${PROJECT_SOURCE_DIR}/${library}/${library}.map exports)
-  list(TRANSFORM exports APPEND "@Base ${PROJECT_VERSION}")
-  list(SORT exports)
-  list(JOIN exports "\n " symbols)
-  file(WRITE ${control_dir}/${runtime}/symbols
-    "lib${library}.so.0 ${runtime} #MINVER#\n* Build-Depends-Package: ${dev}\n ${symbols}\n")
-  set(CPACK_DEBIAN_${upper}_RUNTIME_PACKAGE_CONTROL_EXTRA
-    ${control_dir}/${runtime}/shlibs ${control_dir}/${runtime}/symbols ${control_dir}/${runtime}/triggers)
-  set(CPACK_DEBIAN_${upper}_DEV_PACKAGE_NAME ${dev})
-  set(CPACK_DEBIAN_${upper}_DEV_PACKAGE_SECTION libdevel)
-  set(CPACK_DEBIAN_${upper}_DEV_PACKAGE_DEPENDS "${runtime} (= ${debian_version})")
-
-  foreach(kind runtime dev)
-    set(package ${${kind}})
-    install(FILES packaging/debian/copyright ${debian_changelog}
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
-      COMPONENT ${library}_${kind})
-    # These packages are built upstream, not uploaded to Debian, so their
-    # first changelog entry has no ITP bug to close.
-    file(WRITE ${control_dir}/${package}/lintian-overrides
-      "# Built upstream, not uploaded to Debian: there is no ITP bug to close.\n"
-      "${package}: initial-upload-closes-no-bugs\n")
-    install(FILES ${control_dir}/${package}/lintian-overrides
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${package}
-      COMPONENT ${library}_${kind})
-  endforeach()
+# The Debian packages, built as Debian builds them: the source package of
+# this tree (debian/), then sbuild in clean buildd chroots of one suite, one
+# build each architecture, side by side (packaging/sbuild.sh). The packages'
+# own build runs the project's tests inside its chroot; what this build
+# adds are the tests of what it made (tests/suites/packages.cmake).
+#
+# Gives the tests:
+#   FASTPIX_HOSTCAPS_DEBIAN_SUITE          the suite built for
+#   FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES  the architectures built for
+#   FASTPIX_HOSTCAPS_DEBIAN_VERSION        the packages' version, the changelog's
+#   FASTPIX_HOSTCAPS_DEBIAN_DSC            the source package's .dsc
+#   FASTPIX_HOSTCAPS_DEBIAN_OUTPUT         where <arch>/ holds each build's packages and .changes
+#   FASTPIX_HOSTCAPS_SBUILD                packaging/sbuild.sh, which also makes the chroots
+find_program(FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+find_program(FASTPIX_HOSTCAPS_DPKG_ARCHITECTURE dpkg-architecture)
+foreach(program sbuild mmdebstrap dpkg-source)
+  string(TOUPPER ${program} variable)
+  string(REPLACE "-" "_" variable FASTPIX_HOSTCAPS_${variable})
+  find_program(${variable} ${program})
+  mark_as_advanced(${variable})
+  list(APPEND needed ${variable})
+endforeach()
+foreach(variable IN LISTS needed ITEMS FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG FASTPIX_HOSTCAPS_DPKG_ARCHITECTURE)
+  if(NOT ${variable})
+    message(FATAL_ERROR "The Debian packages are built with sbuild, in chroots mmdebstrap makes: "
+      "install the Debian packages sbuild mmdebstrap uidmap arch-test zstd dpkg-dev")
+  endif()
 endforeach()
 
-set(CPACK_COMPONENT_FASTPIX_RUNTIME_DESCRIPTION [[MMX image routines for clients of libfastpix.so.0
-libfastpix.so.0 provides the MMX_ image routines that existing client
-programs bind by name. All but one return at once, with no value or 0;
-MMX_ind_setup_table copies the client's 262,144-byte index table into the
-library's private storage.
-.
-It pairs with libhostcaps0, which tells the client that MMX is absent.]])
-set(CPACK_COMPONENT_FASTPIX_DEV_DESCRIPTION [[MMX image routines for clients of libfastpix.so.0 - development files
-The header fastpix/fastpix.h, the development link, and the CMake package
-(fastpix::fastpix) and pkg-config file (fastpix) for building programs
-against libfastpix.so.0.]])
-set(CPACK_COMPONENT_HOSTCAPS_RUNTIME_DESCRIPTION [[fixed processor answers for clients of libhostcaps.so.0
-libhostcaps.so.0 answers a client's processor questions with fixed values,
-without examining the processor: GetCPUName gives the class 386, and Get_MMX
-and Get_XMM report MMX and SSE absent.]])
-set(CPACK_COMPONENT_HOSTCAPS_DEV_DESCRIPTION [[fixed processor answers for clients of libhostcaps.so.0 - development files
-The header hostcaps/hostcaps.h, the development link, and the CMake package
-(hostcaps::hostcaps) and pkg-config file (hostcaps) for building programs
-against libhostcaps.so.0.]])
+set(FASTPIX_HOSTCAPS_DEBIAN_SUITE "" CACHE STRING
+  "The Debian suite the packages are built for (empty: this machine's own)")
+set(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES "" CACHE STRING
+  "The architectures the packages are built for (empty: this machine's own, and i386 beside amd64)")
+set(FASTPIX_HOSTCAPS_SBUILD ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh)
 
-include(CPack)
+if(FASTPIX_HOSTCAPS_DEBIAN_SUITE)
+  set(suite ${FASTPIX_HOSTCAPS_DEBIAN_SUITE})
+else()
+  file(STRINGS /etc/os-release suite REGEX "^VERSION_CODENAME=")
+  string(REPLACE "VERSION_CODENAME=" "" suite "${suite}")
+endif()
+set(FASTPIX_HOSTCAPS_DEBIAN_SUITE ${suite})
+if(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
+  set(architectures ${FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES})
+else()
+  execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_ARCHITECTURE} -qDEB_BUILD_ARCH
+    OUTPUT_VARIABLE architectures OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # The client is a 32-bit program: an amd64 host runs it through i386.
+  if(architectures STREQUAL "amd64")
+    list(APPEND architectures i386)
+  endif()
+endif()
+set(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES ${architectures})
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FASTPIX_HOSTCAPS_CHANGELOG})
+execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SSource
+  OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SVersion
+  OUTPUT_VARIABLE FASTPIX_HOSTCAPS_DEBIAN_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SDistribution
+  OUTPUT_VARIABLE distribution OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+set(FASTPIX_HOSTCAPS_DEBIAN_OUTPUT ${PROJECT_BINARY_DIR})
+set(source_dir ${PROJECT_BINARY_DIR}/source)
+set(FASTPIX_HOSTCAPS_DEBIAN_DSC ${source_dir}/${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}.dsc)
+
+# The source package of the tree as git lists it.
+find_program(FASTPIX_HOSTCAPS_GIT git)
+mark_as_advanced(FASTPIX_HOSTCAPS_GIT)
+set(copy ${PROJECT_BINARY_DIR}/tree)
+add_custom_target(debian_source ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDESTINATION=${copy} -DSTAMP=${copy}.stamp
+    -DGIT=${FASTPIX_HOSTCAPS_GIT} -P ${PROJECT_SOURCE_DIR}/tests/scripts/copy_source.cmake
+  COMMAND sh ${FASTPIX_HOSTCAPS_SBUILD} source --copy ${copy} --out ${source_dir}
+  BYPRODUCTS ${FASTPIX_HOSTCAPS_DEBIAN_DSC}
+  COMMENT "Making the source package ${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}"
+  VERBATIM)
+
+# One build each architecture; the first also lists the source in its
+# .changes, so that lintian judges the source and the binaries together.
+set(with_source --with-source)
+foreach(arch IN LISTS architectures)
+  set(out ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/${arch})
+  add_custom_target(debian_${arch} ALL
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_OPTIONS=parallel=4
+      sh ${FASTPIX_HOSTCAPS_SBUILD} binary --dsc ${FASTPIX_HOSTCAPS_DEBIAN_DSC} --distribution ${distribution}
+        --suite ${suite} --arch ${arch} --out ${out} ${with_source}
+    COMMENT "Building the ${arch} packages for ${suite} with sbuild"
+    VERBATIM)
+  add_dependencies(debian_${arch} debian_source)
+  set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE ${out}/${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}_${arch}.changes)
+  set(with_source)
+endforeach()

@@ -6,13 +6,15 @@
 # Either way it comes from the source, not from the time of the build.
 # Usable in a project and in a script (cmake -P) alike.
 function(source_date_epoch variable changelog)
+  # The changelog is a file the build depends on whether or not its date is
+  # read: an edit configures again, and dpkg-buildpackage always sets
+  # SOURCE_DATE_EPOCH, from the same changelog.
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+  endif()
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(${variable} $ENV{SOURCE_DATE_EPOCH} PARENT_SCOPE)
     return()
-  endif()
-  # Read when a build is configured, the changelog is a file it depends on.
-  if(NOT CMAKE_SCRIPT_MODE_FILE)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
   endif()
   # The first trailer line: " -- Name <address>  Fri, 18 Dec 2026 12:00:00 +0000"
   file(STRINGS "${changelog}" trailers REGEX "^ -- ")

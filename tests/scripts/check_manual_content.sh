@@ -61,12 +61,16 @@ while read -r name result; do
   expect "$what: $name returns" "$type" "$(sed -n "s/^$name|//p" "$scratch/synopsis")"
 done <"$scratch/given"
 
+# man-db names the project as the page's source: in the header, and with
+# groff 1.23 (Debian 13) in the footer alone. Neither names a BSD.
 if [ -n "${MAN_DB:-}" ]; then
-  man_header=$(MANWIDTH=80 "$MAN_DB" -l "$page" 2>/dev/null | head -n 1)
-  case $man_header in
-    *BSD*) fail "$what: man-db heads it [$man_header]" ;;
-    *"$opt_project"*) pass "$what: man-db heads it with $opt_project" ;;
-    *) fail "$what: man-db heads it [$man_header], without $opt_project" ;;
+  MANWIDTH=80 "$MAN_DB" -l "$page" 2>/dev/null | sed '/^ *$/d' >"$scratch/rendered"
+  man_header=$(head -n 1 "$scratch/rendered")
+  man_footer=$(tail -n 1 "$scratch/rendered")
+  case "$man_header|$man_footer" in
+    *BSD*) fail "$what: man-db heads it [$man_header] and ends it [$man_footer]" ;;
+    *"$opt_project"*) pass "$what: man-db names $opt_project in its header or footer" ;;
+    *) fail "$what: man-db heads it [$man_header] and ends it [$man_footer], without $opt_project" ;;
   esac
 fi
 # mandoc names the system it runs on, if any, as that system's own pages

@@ -3,8 +3,8 @@
 # what lintian judges: for each library, lib<name>0, lib<name>-dev and
 # lib<name>0-dbgsym hold exactly the files of the lists, in members owned by
 # root and dated alike; each has the architecture, Multi-Arch: same and the
-# dependencies it should; the runtime library is stripped, without
-# .comment, and its debug file, found by its build-id, is in the dbgsym
+# dependencies it should (expected/debian.depends); the runtime library is
+# stripped, without .comment, and its debug file, found by its build-id, is in the dbgsym
 # package; and pkg-config reads the dev package's .pc file as just -l<name>.
 #
 #   check_packages.sh --packages DIR --arch ARCH --libdir DIR --pkgconfigdir DIR
@@ -100,10 +100,10 @@ for library in $opt_library; do
       "$(cat "$scratch/$package.tar.files")"
   done
 
-  case $(field "$opt_packages/${runtime}_${opt_debian_version}_${opt_arch}.deb" Depends) in
-    "libc6 (>= "*")") pass "$runtime depends on a version of the C library" ;;
-    *) fail "$runtime depends on [$(field "$opt_packages/${runtime}_${opt_debian_version}_${opt_arch}.deb" Depends)]" ;;
-  esac
+  depends=$(awk -v package="$runtime" -v arch="$opt_arch" '
+    $1 == package && $2 == arch { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$opt_expected/debian.depends")
+  [ -n "$depends" ] || fail "$opt_expected/debian.depends has no row for $runtime on $opt_arch"
+  expect "$runtime depends" "$depends" "$(field "$opt_packages/${runtime}_${opt_debian_version}_${opt_arch}.deb" Depends)"
   for package in "$dev" "$dbgsym"; do
     expect "$package depends on its runtime" "$runtime (= $opt_debian_version)" \
       "$(field "$opt_packages/${package}_${opt_debian_version}_${opt_arch}.deb" Depends)"

@@ -1,11 +1,14 @@
 #!/bin/sh
-# Builds the given workflows twice with Debian's reprotest, which varies
-# the second build's environment, and compares the artifacts byte for byte.
-# On a difference reprotest prints diffoscope's report, and this fails.
+# Builds twice with Debian's reprotest, which varies the second build's
+# environment, and compares the artifacts byte for byte. On a difference
+# reprotest prints diffoscope's report, and this fails.
 #
-#   run_reprotest.sh --source DIR --store DIR --cmake FILE [--git FILE] --workflow NAME...
-#     --artifacts "PATTERN..."
+#   run_reprotest.sh --source DIR --store DIR --cmake FILE [--git FILE]
+#     (--workflow NAME... --artifacts "PATTERN..." | --debian-source SBUILD_SH)
 #
+# With --workflow, the builds are those workflows; with --debian-source,
+# the source package of the tree (made by SBUILD_SH, packaging/sbuild.sh),
+# built by dpkg-buildpackage into its binary packages, without its tests.
 # The builds see a copy of the source tree as git lists it, without its
 # build/ and .git/ (copy_source.cmake; git is --git, if given). Variations
 # that need root or a file system of their own (file ordering, domain and
@@ -13,26 +16,40 @@
 # $REPROTEST; diffoscope and faketime are found on the PATH.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options source store cmake git workflow artifacts -- "$@"
-required source store cmake workflow artifacts
+options source store cmake git workflow artifacts debian-source -- "$@"
+required source store cmake
 reprotest=${REPROTEST:-reprotest}
+variations="+all,-fileordering,-domain_host,-user_group,-kernel"
 
-command=""
-for workflow in $opt_workflow; do
-  command="${command:+$command && }'$opt_cmake' --workflow --preset $workflow --fresh"
-done
 # The builds start from a copy of the tree as git lists it: other builds
 # may be writing into the tree's build directories meanwhile.
 rm -rf "$opt_store" "$opt_store.source"
 "$opt_cmake" -DSOURCE="$opt_source" -DDESTINATION="$opt_store.source" -DSTAMP="$opt_store.stamp" \
   -DGIT="$opt_git" -P "$(dirname "$0")/copy_source.cmake" || { echo "FAIL: cannot copy the source tree"; exit 1; }
+
+if [ -n "$opt_debian_source" ]; then
+  sh "$opt_debian_source" source --copy "$opt_store.source" --out "$opt_store.dsc" >/dev/null ||
+    { echo "FAIL: cannot make the source package"; exit 1; }
+  if (cd "$opt_store.dsc" && DEB_BUILD_OPTIONS=nocheck "$reprotest" --verbosity 1 \
+    --store-dir "$opt_store" --variations "$variations" ./*.dsc); then
+    pass "two builds of the source package under varied environments give the same packages"
+  else
+    fail "the builds differ, or one of them failed (above)"
+  fi
+  finish "the Debian packages are reproducible"
+fi
+
+required workflow artifacts
+command=""
+for workflow in $opt_workflow; do
+  command="${command:+$command && }'$opt_cmake' --workflow --preset $workflow --fresh"
+done
 patterns=""
 for entry in "$opt_store.source"/* "$opt_store.source"/.[!.]*; do
   name=$(basename "$entry")
   case $name in ".[!.]*") ;; *) patterns="$patterns $name" ;; esac
 done
-if "$reprotest" --verbosity 1 --store-dir "$opt_store" \
-  --variations "+all,-fileordering,-domain_host,-user_group,-kernel" \
+if "$reprotest" --verbosity 1 --store-dir "$opt_store" --variations "$variations" \
   --source-pattern "$patterns" -s "$opt_store.source" "$command" "$opt_artifacts"; then
   pass "two builds under varied environments give the same artifacts"
 else

@@ -27,12 +27,8 @@ foreach(umask 022 027 077)
   set_tests_properties(install.tree${suffix} PROPERTIES FIXTURES_SETUP installed_tree${suffix})
 
   # The tree is exactly its list, in whatever multiarch directory the build
-  # installs to, with what a package build adds for the Debian packages, or
-  # the lib32 tree's entry for the loader's hints.
+  # installs to, with the lib32 tree's entry for the loader's hints.
   set(lists --list ${PROJECT_SOURCE_DIR}/packaging/install.files)
-  if(FASTPIX_HOSTCAPS_DEBIAN_PACKAGES)
-    list(APPEND lists --list ${PROJECT_SOURCE_DIR}/packaging/debian/package.files)
-  endif()
   if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
     # The entry names the libraries' directory under the prefix installed to.
     list(APPEND lists --content "libdata/ldconfig32/fastpix-hostcaps ${prefix}/${expected_libdir}")

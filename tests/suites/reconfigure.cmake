@@ -1,7 +1,7 @@
 # The files the build reads when it is configured are files it depends on:
 # editing one and building configures the build again, so that nothing
 # derived from them is stale.
-set(configure_read fastpix/fastpix.map hostcaps/hostcaps.map packaging/debian/changelog
+set(configure_read fastpix/fastpix.map hostcaps/hostcaps.map debian/changelog
   tests/expected/install.layouts)
 list(JOIN configure_read "," configure_read)
 set(reconfigure_generator -DGENERATOR=${CMAKE_GENERATOR})

@@ -1,7 +1,8 @@
 # The sources' own texts: every shell script and every manual page.
 file(GLOB shell_scripts CONFIGURE_DEPENDS ${scripts}/*.sh)
 add_tool_test(scripts.shellcheck TOOLS SHELLCHECK
-  COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run)
+  COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh
+    ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev)
 set(pages)
 foreach(library IN LISTS libraries)
   list(APPEND pages ${PROJECT_SOURCE_DIR}/${library}/${library}.3)
@@ -12,9 +13,11 @@ set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 
 # One line installs what the build and every test need on Debian (the
 # README's, and .ci/run's): tests/debian.packages holds every package a
-# skipped test names, those the build names when a compiler is missing, and
-# the C library dpkg-shlibdeps needs for the i386 packages.
-set(asked_for ${debian_tool_packages} cmake g++ g++-multilib clang lld libbenchmark-dev libc6:i386)
+# skipped test names, those the build names when a compiler or the Debian
+# packages' builders are missing, the C library the i386 clients need, and
+# debhelper, with which reprotest builds the source package.
+set(asked_for ${debian_tool_packages} cmake g++ g++-multilib clang lld libbenchmark-dev libc6:i386
+  sbuild mmdebstrap uidmap arch-test zstd debhelper)
 list(JOIN asked_for "," asked_for)
 add_test(NAME sources.debian_packages
   COMMAND ${CMAKE_COMMAND} -DLIST=${CMAKE_CURRENT_SOURCE_DIR}/debian.packages -DNAMES=${asked_for}

@@ -1,0 +1,135 @@
+#!/bin/sh
+# Builds the Debian packages as Debian's build machines do: a source package
+# of the tree, then sbuild in unshare mode, in a clean buildd chroot of the
+# suite, natively for each architecture. The chroots come from the Debian
+# archive that apt uses on this machine, are made once by mmdebstrap and
+# kept where sbuild looks for them (~/.cache/sbuild/<suite>-<arch>.tar.zst).
+#
+#   sbuild.sh source --copy DIR --out DIR
+#       the source package of the copy of the tree in DIR (debian/ included):
+#       <name>_<upstream>.orig.tar.gz of the copy without debian/, and the
+#       .dsc and .debian.tar.xz beside it, in --out
+#   sbuild.sh chroot --suite SUITE --arch ARCH [--piuparts]
+#       the buildd chroot of that suite and architecture, made if missing;
+#       with --piuparts, the base piuparts starts from instead: a minimal
+#       amd64 system of the suite with i386 added and its C library, on
+#       which packages of both architectures install
+#   sbuild.sh binary --dsc FILE --distribution NAME --suite SUITE --arch ARCH --out DIR
+#                    [--with-source]
+#       the binary packages of ARCH, built in the chroot of SUITE, and a
+#       .changes for the changelog's distribution NAME naming them (and the
+#       source too, with --with-source), in --out
+#   sbuild.sh mirror
+#       the Debian archive the chroots come from: apt's on this machine
+#
+# The dates of the orig tarball's members are the changelog's, so that the
+# same tree gives the same source package.
+set -eu
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild
+
+# mirror: the Debian archive apt uses here.
+mirror() {
+  # shellcheck disable=SC2016 # apt's own field, not the shell's
+  apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' | head -n 1
+}
+
+# tarball NAME MMDEBSTRAP-ARGUMENT...: makes $cache/NAME once, under a lock,
+# so that builds side by side that need it make it once between them.
+tarball() {
+  name=$1
+  shift
+  mkdir -p "$cache"
+  (
+    flock 9
+    if [ ! -s "$cache/$name" ]; then
+      uri=$(mirror)
+      [ -n "$uri" ] || { echo "apt names no Debian archive (apt-get update?)" >&2; exit 1; }
+      # mmdebstrap takes the format from the name's ending.
+      mmdebstrap --quiet "$@" "$cache/part-$name" "$uri" >&2
+      mv "$cache/part-$name" "$cache/$name"
+    fi
+  ) 9>"$cache/.$name.lock"
+  printf '%s\n' "$cache/$name"
+}
+
+# option NAME "$@": the value that follows --NAME.
+option() {
+  want=--$1
+  shift
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "$want" ]; then
+      [ $# -ge 2 ] || { echo "$want needs a value" >&2; exit 2; }
+      printf '%s\n' "$2"
+      return
+    fi
+    shift
+  done
+}
+flag() { # NAME "$@": whether --NAME is given
+  want=--$1
+  shift
+  for argument in "$@"; do [ "$argument" = "$want" ] && return 0; done
+  return 1
+}
+
+what=$1
+shift
+case $what in
+  source)
+    copy=$(option copy "$@")
+    out=$(option out "$@")
+    source=$(dpkg-parsechangelog -l "$copy/debian/changelog" -SSource)
+    version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -SVersion)
+    epoch=$(dpkg-parsechangelog -l "$copy/debian/changelog" -STimestamp)
+    upstream=${version%-*}
+    mkdir -p "$out"
+    rm -rf "${out:?}/$source-$upstream" "$out/${source}_$upstream".* "$out/${source}_$version".*
+    cp -R "$copy" "$out/$source-$upstream"
+    tar -C "$out" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
+      --mode=go-w,a+rX --exclude="$source-$upstream/debian" -cf - "$source-$upstream" |
+      gzip -9n >"$out/${source}_$upstream.orig.tar.gz"
+    (cd "$out" && dpkg-source --build "$source-$upstream")
+    ;;
+  chroot)
+    suite=$(option suite "$@")
+    arch=$(option arch "$@")
+    if flag piuparts "$@"; then
+      tarball "$suite-amd64-i386.piuparts.tgz" --variant=minbase --architectures=amd64,i386 \
+        --include=libc6:i386 "$suite"
+    else
+      tarball "$suite-$arch.tar.zst" --variant=buildd --arch="$arch" "$suite"
+    fi
+    ;;
+  binary)
+    dsc=$(option dsc "$@")
+    suite=$(option suite "$@")
+    arch=$(option arch "$@")
+    out=$(option out "$@")
+    "$0" chroot --suite "$suite" --arch "$arch" >/dev/null
+    with_source=--no-source
+    if flag with-source "$@"; then with_source=--source; fi
+    mkdir -p "$out"
+    # The QA tools run apart, on what this writes. The build's log is
+    # shown whole when it fails, and its summary otherwise.
+    log=$out/sbuild.log
+    # The chroot is the suite's; the .changes names the changelog's
+    # distribution, as any upload does.
+    distribution=$(option distribution "$@")
+    if (cd "$out" && sbuild --chroot-mode=unshare --chroot="$suite-$arch" --dist="$distribution" \
+      --arch="$arch" "$with_source" \
+      --no-run-lintian --no-run-piuparts --no-run-autopkgtest --nolog "$dsc") >"$log" 2>&1; then
+      sed -n '/^| Summary/,$p' "$log"
+    else
+      cat "$log"
+      exit 1
+    fi
+    ;;
+  mirror)
+    mirror
+    ;;
+  *)
+    echo "sbuild.sh: source, chroot, binary or mirror, not $what" >&2
+    exit 2
+    ;;
+esac
