@@ -36,8 +36,10 @@ case $tool in
   piuparts)
     base=$(sh "$opt_sbuild" chroot --suite "$opt_suite" --piuparts) || { fail "no piuparts base"; exit 1; }
     mirror=$(sh "$opt_sbuild" mirror)
+    # Debian 13's debconf leaves its own scratch directory after any
+    # install, which Debian 12's piuparts does not yet know to ignore.
     if "${PIUPARTS:-piuparts}" --basetgz "$base" --distribution "$opt_suite" --mirror "$mirror main" \
-      --tmpdir "$scratch" "$@"; then
+      --ignore=/var/cache/debconf/tmp.ci/ --tmpdir "$scratch" "$@"; then
       pass "piuparts: $(for deb in "$@"; do basename "$deb"; done | sorted_words) install, remove and purge cleanly on $opt_suite"
     else
       fail "piuparts failed on $opt_suite (above)"
