@@ -9,6 +9,17 @@
 set(suite ${FASTPIX_HOSTCAPS_DEBIAN_SUITE})
 set(version ${FASTPIX_HOSTCAPS_DEBIAN_VERSION})
 set(qa sh ${scripts}/run_debian_qa.sh)
+# piuparts works in a chroot of its own, which needs root.
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+# add_piuparts_test(<name> <--deb file>...)
+function(add_piuparts_test name)
+  if(uid STREQUAL "0")
+    add_tool_test(${name} TOOLS PIUPARTS
+      COMMAND ${qa} piuparts --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${ARGN})
+  else()
+    add_skipped_test(${name} "needs root: piuparts installs the packages in a chroot")
+  endif()
+endfunction()
 set(changes)
 set(all_debs)
 foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
@@ -53,8 +64,7 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
   add_tool_test(deb.${arch}.autopkgtest TOOLS AUTOPKGTEST
     COMMAND ${qa} autopkgtest --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} --arch ${arch}
       --dsc ${FASTPIX_HOSTCAPS_DEBIAN_DSC} ${deb_options})
-  add_tool_test(deb.${arch}.piuparts TOOLS PIUPARTS
-    COMMAND ${qa} piuparts --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${deb_options})
+  add_piuparts_test(deb.${arch}.piuparts ${deb_options})
 endforeach()
 
 add_tool_test(deb.lintian TOOLS LINTIAN
@@ -68,8 +78,7 @@ set(deb_options)
 foreach(deb IN LISTS all_debs)
   list(APPEND deb_options --deb ${deb})
 endforeach()
-add_tool_test(deb.both.piuparts TOOLS PIUPARTS
-  COMMAND ${qa} piuparts --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${deb_options})
+add_piuparts_test(deb.both.piuparts ${deb_options})
 add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
     --packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/amd64 --foreign-packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/i386
