@@ -8,32 +8,32 @@
 #   class, machine, osabi  the ELF header as readelf (LC_ALL=C) names it
 #   libc          the soname of the C library
 #   memcpy        the version node of the C library's memcpy
-#   first         the C library's oldest version node: what a library
-#                 that uses none of its symbols needs (dpkg-shlibdeps)
 #   arch, triplet Debian's architecture and multiarch directory ("-" for
 #                 none)
 set(FASTPIX_HOSTCAPS_PLATFORMS
-  "x86_64|Linux|64|ELF64|Advanced Micro Devices X86-64|UNIX - System V|libc.so.6|GLIBC_2.14|GLIBC_2.2.5|amd64|x86_64-linux-gnu"
-  "i386|Linux|32|ELF32|Intel 80386|UNIX - System V|libc.so.6|GLIBC_2.0|GLIBC_2.0|i386|i386-linux-gnu"
-  "freebsd-i386|FreeBSD|32|ELF32|Intel 80386|UNIX - FreeBSD|libc.so.7|FBSD_1.0|FBSD_1.0|-|-"
-  "freebsd-x86_64|FreeBSD|64|ELF64|Advanced Micro Devices X86-64|UNIX - FreeBSD|libc.so.7|FBSD_1.0|FBSD_1.0|-|-")
+  "x86_64|Linux|64|ELF64|Advanced Micro Devices X86-64|UNIX - System V|libc.so.6|GLIBC_2.14|amd64|x86_64-linux-gnu"
+  "i386|Linux|32|ELF32|Intel 80386|UNIX - System V|libc.so.6|GLIBC_2.0|i386|i386-linux-gnu"
+  "freebsd-i386|FreeBSD|32|ELF32|Intel 80386|UNIX - FreeBSD|libc.so.7|FBSD_1.0|-|-"
+  "freebsd-x86_64|FreeBSD|64|ELF64|Advanced Micro Devices X86-64|UNIX - FreeBSD|libc.so.7|FBSD_1.0|-|-")
 
-# platform_facts(<prefix> KEY <key> | SYSTEM <name> BITS <32|64>)
+# platform_facts(<prefix> KEY <key> | DEBIAN_ARCH <arch> | SYSTEM <name> BITS <32|64>)
 #
 # Sets <prefix>_KEY, <prefix>_CLASS, <prefix>_MACHINE, <prefix>_OSABI,
-# <prefix>_LIBC, <prefix>_MEMCPY_VERSION, <prefix>_FIRST_VERSION,
-# <prefix>_DEBIAN_ARCH and <prefix>_TRIPLET for the platform of that key, or
-# of that system and word size.
+# <prefix>_LIBC, <prefix>_MEMCPY_VERSION, <prefix>_DEBIAN_ARCH and
+# <prefix>_TRIPLET for the platform of that key, of that Debian
+# architecture, or of that system and word size.
 function(platform_facts prefix)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "KEY;SYSTEM;BITS" "")
-  set(fields KEY SYSTEM BITS CLASS MACHINE OSABI LIBC MEMCPY_VERSION FIRST_VERSION DEBIAN_ARCH TRIPLET)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "KEY;DEBIAN_ARCH;SYSTEM;BITS" "")
+  set(fields KEY SYSTEM BITS CLASS MACHINE OSABI LIBC MEMCPY_VERSION DEBIAN_ARCH TRIPLET)
   foreach(row IN LISTS FASTPIX_HOSTCAPS_PLATFORMS)
     string(REPLACE "|" ";" values "${row}")
     list(GET values 0 key)
     list(GET values 1 system)
     list(GET values 2 bits)
+    list(GET values 8 debian_arch)
     if((arg_KEY AND key STREQUAL arg_KEY) OR
-       (NOT arg_KEY AND system STREQUAL arg_SYSTEM AND bits STREQUAL arg_BITS))
+       (arg_DEBIAN_ARCH AND debian_arch STREQUAL arg_DEBIAN_ARCH) OR
+       (NOT arg_KEY AND NOT arg_DEBIAN_ARCH AND system STREQUAL arg_SYSTEM AND bits STREQUAL arg_BITS))
       foreach(field IN LISTS fields)
         list(POP_FRONT values value)
         if(value STREQUAL "-")
@@ -44,5 +44,5 @@ function(platform_facts prefix)
       return()
     endif()
   endforeach()
-  message(FATAL_ERROR "No platform ${arg_KEY}${arg_SYSTEM} ${arg_BITS} in cmake/Platform.cmake")
+  message(FATAL_ERROR "No platform ${arg_KEY}${arg_DEBIAN_ARCH}${arg_SYSTEM} ${arg_BITS} in cmake/Platform.cmake")
 endfunction()

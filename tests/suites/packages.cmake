@@ -38,11 +38,7 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
   endforeach()
 
   # Where this architecture's libraries lie, as the tests expect them.
-  if(arch STREQUAL "amd64")
-    platform_facts(platform_${arch} KEY x86_64)
-  else()
-    platform_facts(platform_${arch} KEY ${arch})
-  endif()
+  platform_facts(platform_${arch} DEBIAN_ARCH ${arch})
   expected_row(layout install.layouts linux-usr-${platform_${arch}_KEY})
   list(GET layout 0 libdir_${arch})
   list(GET layout 1 pkgconfigdir)
