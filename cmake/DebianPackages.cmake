@@ -91,3 +91,12 @@ foreach(arch IN LISTS architectures)
   set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE ${out}/${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}_${arch}.changes)
   set(with_source)
 endforeach()
+
+# piuparts' base, an amd64 system with i386 added, made while the packages
+# build rather than when the first test needs it.
+if("amd64" IN_LIST architectures)
+  add_custom_target(debian_piuparts_base ALL
+    COMMAND sh ${FASTPIX_HOSTCAPS_SBUILD} chroot --suite ${suite} --piuparts
+    COMMENT "Making piuparts' base system of ${suite}, if missing"
+    VERBATIM)
+endif()

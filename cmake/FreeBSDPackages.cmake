@@ -15,11 +15,9 @@
 #
 # A package names the ABI of the hosts it installs on; pkg refuses it on a
 # host of another major release. It is the major release the build is for:
-# the toolchain's target release when cross-building, the host's own when
-# built on FreeBSD. The setting overrides it, as for FreeBSD 15 amd64, whose
-# lib32 runs the same bytes. The libraries' code is the same for all of them.
-set(FASTPIX_HOSTCAPS_FREEBSD_MAJOR "" CACHE STRING
-  "The FreeBSD major release whose hosts the FreeBSD packages install on (empty: the release built for)")
+# the toolchain's (FASTPIX_HOSTCAPS_FREEBSD_RELEASE) when cross-building,
+# the host's own when built on FreeBSD. The libraries' code is the same for
+# all of them.
 find_program(FASTPIX_HOSTCAPS_BSDTAR bsdtar)
 mark_as_advanced(FASTPIX_HOSTCAPS_BSDTAR)
 if(NOT FASTPIX_HOSTCAPS_BSDTAR)
@@ -27,11 +25,7 @@ if(NOT FASTPIX_HOSTCAPS_BSDTAR)
     "install the Debian package libarchive-tools")
 endif()
 
-if(FASTPIX_HOSTCAPS_FREEBSD_MAJOR)
-  set(major ${FASTPIX_HOSTCAPS_FREEBSD_MAJOR})
-else()
-  string(REGEX MATCH "^[0-9]+" major "${CMAKE_SYSTEM_VERSION}")
-endif()
+string(REGEX MATCH "^[0-9]+" major "${CMAKE_SYSTEM_VERSION}")
 if(NOT major MATCHES "^[1-9][0-9]*$")
   message(FATAL_ERROR "The FreeBSD major release is [${major}]: not a FreeBSD major release")
 endif()

@@ -19,4 +19,7 @@ foreach(file IN LISTS files)
   endif()
 endforeach()
 string(REGEX REPLACE "^, " "" named "${named}")
-message("Made ${named}")
+# Nothing made yet (ctest -N before a build): nothing to name.
+if(named)
+  message("Made ${named}")
+endif()

@@ -1,4 +1,8 @@
-# Cross-builds for i386 FreeBSD 14.2 with clang and lld (Debian: clang, lld).
+# Cross-builds for i386 FreeBSD with clang and lld (Debian: clang, lld).
+#
+# The release is FreeBSD 14.2 unless FASTPIX_HOSTCAPS_FREEBSD_RELEASE names
+# another: the target triple follows from it, and so do the FreeBSD
+# packages' major release and ABI (FreeBSDPackages.cmake).
 #
 # The system root is FASTPIX_HOSTCAPS_FREEBSD_SYSROOT when it is given: a
 # FreeBSD system's headers, start files and libraries (an i386 system's, or
@@ -7,8 +11,16 @@
 # FreeBSD programs. Without it, no FreeBSD system is needed: the root is our
 # own stand-in, the one header declaration the sources use and a libc.so.7
 # built from freebsd-standin/, enough to build and link the libraries.
+set(FASTPIX_HOSTCAPS_FREEBSD_RELEASE "" CACHE STRING "The FreeBSD release to build for (empty: 14.2)")
 set(CMAKE_SYSTEM_NAME FreeBSD)
-set(CMAKE_SYSTEM_VERSION 14.2)
+if(FASTPIX_HOSTCAPS_FREEBSD_RELEASE)
+  set(CMAKE_SYSTEM_VERSION ${FASTPIX_HOSTCAPS_FREEBSD_RELEASE})
+else()
+  set(CMAKE_SYSTEM_VERSION 14.2)
+endif()
+if(NOT CMAKE_SYSTEM_VERSION MATCHES "^[1-9][0-9]*\\.[0-9]+$")
+  message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_RELEASE is ${CMAKE_SYSTEM_VERSION}: not a FreeBSD release (14.2)")
+endif()
 set(CMAKE_SYSTEM_PROCESSOR i386)
 
 # The compilers and the linker are found once, by full path, and used by it;
@@ -30,7 +42,7 @@ set(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT "" CACHE PATH
   "A FreeBSD system root to build against (empty: the stand-in of freebsd-standin/)")
 # The checks of the compilers build projects of their own, which see the
 # toolchain file but not this cache.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FASTPIX_HOSTCAPS_FREEBSD_SYSROOT FASTPIX_HOSTCAPS_FREEBSD_RELEASE)
 if(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
   if(NOT EXISTS ${FASTPIX_HOSTCAPS_FREEBSD_SYSROOT}/usr/include/string.h)
     message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_SYSROOT=${FASTPIX_HOSTCAPS_FREEBSD_SYSROOT} "

@@ -8,19 +8,19 @@ add_test(NAME install.freebsd_stage
     -DWORK_DIR=${stage} -DSTAGE=${stage} -DUMASK=022 -P ${scripts}/stage_install.cmake)
 set_tests_properties(install.freebsd_stage PROPERTIES FIXTURES_SETUP freebsd_stage)
 
-set(freebsd_tree_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files ${tree_parts}
+set(tree_list_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files ${tree_parts}
   ${library_options} --expected ${expected} --set LIBDIR=${expected_libdir}
   --set PKGCONFIGDIR=${expected_pkgconfigdir} --set VERSION=${PROJECT_VERSION}
   --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
 if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
-  list(APPEND freebsd_tree_options
+  list(APPEND tree_list_options
     --content "libdata/ldconfig32/fastpix-hostcaps ${CMAKE_INSTALL_PREFIX}/${expected_libdir}")
   set(tree_test install.freebsd_lib32_tree)
 else()
   set(tree_test install.freebsd_tree)
 endif()
 add_test(NAME ${tree_test}
-  COMMAND sh ${scripts}/check_tree.sh --tree ${stage}${CMAKE_INSTALL_PREFIX} ${freebsd_tree_options})
+  COMMAND sh ${scripts}/check_tree.sh --tree ${stage}${CMAKE_INSTALL_PREFIX} ${tree_list_options})
 add_tool_test(install.freebsd_pc_files TOOLS PKG_CONFIG
   COMMAND sh ${scripts}/check_pc_files.sh --tree ${stage}${CMAKE_INSTALL_PREFIX} ${library_options})
 set_tests_properties(${tree_test} install.freebsd_pc_files PROPERTIES FIXTURES_REQUIRED freebsd_stage)
@@ -34,27 +34,25 @@ endif()
 # debugger finds each routine in its source.
 set(shlibs)
 foreach(library IN LISTS libraries)
-  list(APPEND shlibs lib${library}.so.0${freebsd_tree_tag})
+  list(APPEND shlibs lib${library}.so.0${tree_package_TAG})
 endforeach()
 list(JOIN shlibs "," shlibs)
 set(package_options -DBSDTAR=${BSDTAR} -DVERSION=${PROJECT_VERSION} -DEPOCH=${changelog_epoch})
-foreach(package tree debug)
-  set(${package}_options -DPACKAGE=${freebsd_${package}_file} -DNAME=${freebsd_${package}_name}
-    -DABI=${freebsd_${package}_abi} -DARCH=${freebsd_${package}_arch} -DPREFIX=${freebsd_${package}_prefix})
-endforeach()
 add_tool_test(package.manifest TOOLS BSDTAR
-  COMMAND ${CMAKE_COMMAND} ${package_options} ${tree_options} -DSHLIBS=${shlibs} -DLDCONFIG=ON
-    -P ${scripts}/check_freebsd_package.cmake)
+  COMMAND ${CMAKE_COMMAND} ${package_options} -DPACKAGE=${tree_package_FILE} -DNAME=${tree_package_NAME}
+    -DABI=${tree_package_ABI} -DARCH=${tree_package_ARCH} -DPREFIX=${tree_package_PREFIX}
+    -DSHLIBS=${shlibs} -DLDCONFIG=ON -P ${scripts}/check_freebsd_package.cmake)
 add_tool_test(package.debug_manifest TOOLS BSDTAR
-  COMMAND ${CMAKE_COMMAND} ${package_options} ${debug_options} -DDEPENDS=${freebsd_tree_name}
-    -P ${scripts}/check_freebsd_package.cmake)
+  COMMAND ${CMAKE_COMMAND} ${package_options} -DPACKAGE=${debug_package_FILE} -DNAME=${debug_package_NAME}
+    -DABI=${debug_package_ABI} -DARCH=${debug_package_ARCH} -DPREFIX=${debug_package_PREFIX}
+    -DDEPENDS=${tree_package_NAME} -P ${scripts}/check_freebsd_package.cmake)
 add_tool_test(package.tree TOOLS BSDTAR
-  COMMAND sh ${scripts}/check_tree.sh --package ${freebsd_tree_file} --under ${relative_prefix}
-    ${freebsd_tree_options})
+  COMMAND sh ${scripts}/check_tree.sh --package ${tree_package_FILE} --under ${relative_prefix}
+    ${tree_list_options})
 add_tool_test(package.pc_files TOOLS BSDTAR PKG_CONFIG
-  COMMAND sh ${scripts}/check_pc_files.sh --package ${freebsd_tree_file} ${library_options})
+  COMMAND sh ${scripts}/check_pc_files.sh --package ${tree_package_FILE} ${library_options})
 add_tool_test(package.debug_tree TOOLS BSDTAR
-  COMMAND sh ${scripts}/check_tree.sh --package ${freebsd_debug_file}
+  COMMAND sh ${scripts}/check_tree.sh --package ${debug_package_FILE}
     --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug
     ${library_options} --expected ${expected} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir}
     --set VERSION=${PROJECT_VERSION})
@@ -62,11 +60,11 @@ add_tool_test(package.debug_tree TOOLS BSDTAR
 foreach(umask 027 077)
   add_test(NAME package.umask_${umask}
     COMMAND ${CMAKE_COMMAND} -DUMASK=${umask} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
-      -DFILES=${freebsd_tree_file},${freebsd_debug_file} -P ${scripts}/same_under_umask.cmake --
+      -DFILES=${tree_package_FILE},${debug_package_FILE} -P ${scripts}/same_under_umask.cmake --
       ${CMAKE_COMMAND} -DSETTINGS=${PROJECT_BINARY_DIR}/freebsd-packages.cmake
         -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
         -P ${PROJECT_SOURCE_DIR}/cmake/MakeFreeBSDPackages.cmake)
 endforeach()
 add_tool_test(package.debug_info TOOLS BSDTAR EU_ADDR2LINE READELF
-  COMMAND sh ${scripts}/check_debug_info.sh --package ${freebsd_tree_file} --debug-package ${freebsd_debug_file}
+  COMMAND sh ${scripts}/check_debug_info.sh --package ${tree_package_FILE} --debug-package ${debug_package_FILE}
     --libdir ${relative_prefix}/${expected_libdir} --version ${PROJECT_VERSION} ${debug_probes})
