@@ -4,7 +4,11 @@
 # Builds lib<name>.so.0 to the binary contract a client links against, with
 # the settings of client_abi_settings(), names it <name>::<name> in the build
 # tree as an installed package does, and adds <name> to the global property
-# FASTPIX_HOSTCAPS_LIBRARIES, the one list of the project's libraries.
+# FASTPIX_HOSTCAPS_LIBRARIES, the one list of the project's libraries. The
+# target records its export list and its manual page, each by its full path,
+# and the target that makes the page, in its properties
+# FASTPIX_HOSTCAPS_EXPORT_MAP, FASTPIX_HOSTCAPS_MANUAL and
+# FASTPIX_HOSTCAPS_MANUAL_TARGET.
 #
 # Installs it as a system library: the runtime component <name>_runtime holds
 # the library and its soname link; <name>_dev the development link, the header
@@ -141,7 +145,12 @@ function(add_client_abi_library name)
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name} COMPONENT ${name}_dev)
 
   read_export_map(${export_map} exports)
-  install_manual_page(${CMAKE_CURRENT_SOURCE_DIR}/${arg_MANUAL} COMPONENT ${name}_dev LINKS ${exports})
+  set(page ${CMAKE_CURRENT_SOURCE_DIR}/${arg_MANUAL})
+  install_manual_page(${page} TARGET page_target COMPONENT ${name}_dev LINKS ${exports})
+  set_target_properties(${name} PROPERTIES
+    FASTPIX_HOSTCAPS_EXPORT_MAP ${export_map}
+    FASTPIX_HOSTCAPS_MANUAL ${page}
+    FASTPIX_HOSTCAPS_MANUAL_TARGET ${page_target})
 
   set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${name})
   install(EXPORT ${name}Targets NAMESPACE ${name}:: DESTINATION ${package_dir}

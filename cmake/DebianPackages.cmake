@@ -65,12 +65,10 @@ set(source_dir ${PROJECT_BINARY_DIR}/source)
 set(FASTPIX_HOSTCAPS_DEBIAN_DSC ${source_dir}/${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}.dsc)
 
 # The source package of the tree as git lists it.
-find_program(FASTPIX_HOSTCAPS_GIT git)
-mark_as_advanced(FASTPIX_HOSTCAPS_GIT)
 set(copy ${PROJECT_BINARY_DIR}/tree)
 add_custom_target(debian_source ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDESTINATION=${copy} -DSTAMP=${copy}.stamp
-    -DGIT=${FASTPIX_HOSTCAPS_GIT} -P ${PROJECT_SOURCE_DIR}/tests/scripts/copy_source.cmake
+    -DGIT=${GIT} -P ${PROJECT_SOURCE_DIR}/cmake/CopySource.cmake
   COMMAND sh ${FASTPIX_HOSTCAPS_SBUILD} source --copy ${copy} --out ${source_dir}
   BYPRODUCTS ${FASTPIX_HOSTCAPS_DEBIAN_DSC}
   COMMENT "Making the source package ${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}"

@@ -18,9 +18,7 @@
 # the toolchain's (FASTPIX_HOSTCAPS_FREEBSD_RELEASE) when cross-building,
 # the host's own when built on FreeBSD. The libraries' code is the same for
 # all of them.
-find_program(FASTPIX_HOSTCAPS_BSDTAR bsdtar)
-mark_as_advanced(FASTPIX_HOSTCAPS_BSDTAR)
-if(NOT FASTPIX_HOSTCAPS_BSDTAR)
+if(NOT BSDTAR)
   message(FATAL_ERROR "The FreeBSD packages are written by bsdtar, FreeBSD's tar: "
     "install the Debian package libarchive-tools")
 endif()
@@ -64,7 +62,7 @@ set(BUILD_DIR [==[@PROJECT_BINARY_DIR@]==])
 set(STAGE [==[@PROJECT_BINARY_DIR@/freebsd-packages]==])
 set(PREFIX [==[@CMAKE_INSTALL_PREFIX@]==])
 set(LIBDIR [==[@CMAKE_INSTALL_LIBDIR@]==])
-set(BSDTAR [==[@FASTPIX_HOSTCAPS_BSDTAR@]==])
+set(BSDTAR [==[@BSDTAR@]==])
 set(OBJCOPY [==[@CMAKE_OBJCOPY@]==])
 set(CHANGELOG [==[@FASTPIX_HOSTCAPS_CHANGELOG@]==])
 set(PACKAGE [==[@FASTPIX_HOSTCAPS_FREEBSD_PACKAGE@]==])
@@ -91,5 +89,6 @@ add_custom_target(freebsd_packages ALL
   COMMENT "Writing the FreeBSD packages"
   VERBATIM)
 foreach(library IN LISTS libraries)
-  add_dependencies(freebsd_packages ${library} manual_${library}.3)
+  get_target_property(page_target ${library} FASTPIX_HOSTCAPS_MANUAL_TARGET)
+  add_dependencies(freebsd_packages ${library} ${page_target})
 endforeach()

@@ -1,14 +1,15 @@
-# install_manual_page(<page.N> COMPONENT <component> LINKS <name>...)
+# install_manual_page(<page.N> TARGET <variable> COMPONENT <component> LINKS <name>...)
 #
 # Installs a manual page under CMAKE_INSTALL_MANDIR/manN, compressed as both
 # Debian and FreeBSD ship pages (gzip -9n: smallest, and without a time
 # stamp, so that every build gives the same bytes), with a symbolic link
-# <name>.N.gz to it for each name, so that `man <name>` finds it.
+# <name>.N.gz to it for each name, so that `man <name>` finds it. Sets
+# <variable> to the target that compresses it.
 find_program(FASTPIX_HOSTCAPS_GZIP gzip REQUIRED)
 mark_as_advanced(FASTPIX_HOSTCAPS_GZIP)
 
 function(install_manual_page page)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMPONENT" "LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;COMPONENT" "LINKS")
   get_filename_component(file ${page} NAME)
   string(REGEX REPLACE "^.*\\.([0-9])$" "\\1" section ${file})
   set(directory ${CMAKE_CURRENT_BINARY_DIR}/man${section})
@@ -19,6 +20,7 @@ function(install_manual_page page)
     DEPENDS ${page}
     VERBATIM)
   add_custom_target(manual_${file} ALL DEPENDS ${compressed})
+  set(${arg_TARGET} manual_${file} PARENT_SCOPE)
 
   file(MAKE_DIRECTORY ${directory})
   set(links)

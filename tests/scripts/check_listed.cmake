@@ -4,7 +4,7 @@
 # one line which installs what the tests need installs every package a
 # test or the build may ask for.
 include(${CMAKE_CURRENT_LIST_DIR}/lib.cmake)
-file(STRINGS ${LIST} listed)
+file(STRINGS ${LIST} listed REGEX "^[^#]")
 string(REPLACE "," ";" names "${NAMES}")
 set(missing)
 foreach(name IN LISTS names)

@@ -10,7 +10,7 @@
 # the source package of the tree (made by SBUILD_SH, packaging/sbuild.sh),
 # built by dpkg-buildpackage into its binary packages, without its tests.
 # The builds see a copy of the source tree as git lists it, without its
-# build/ and .git/ (copy_source.cmake; git is --git, if given). Variations
+# build/ and .git/ (cmake/CopySource.cmake; git is --git, if given). Variations
 # that need root or a file system of their own (file ordering, domain and
 # host names, user and group, kernel) are left out. reprotest is
 # $REPROTEST; diffoscope and faketime are found on the PATH.
@@ -25,7 +25,7 @@ variations="+all,-fileordering,-domain_host,-user_group,-kernel"
 # may be writing into the tree's build directories meanwhile.
 rm -rf "$opt_store" "$opt_store.source"
 "$opt_cmake" -DSOURCE="$opt_source" -DDESTINATION="$opt_store.source" -DSTAMP="$opt_store.stamp" \
-  -DGIT="$opt_git" -P "$(dirname "$0")/copy_source.cmake" || { echo "FAIL: cannot copy the source tree"; exit 1; }
+  -DGIT="$opt_git" -P "$(dirname "$0")/../../cmake/CopySource.cmake" || { echo "FAIL: cannot copy the source tree"; exit 1; }
 
 if [ -n "$opt_debian_source" ]; then
   sh "$opt_debian_source" source --copy "$opt_store.source" --out "$opt_store.dsc" >/dev/null ||

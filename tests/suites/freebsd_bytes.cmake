@@ -18,7 +18,7 @@ ExternalProject_Add(freebsd_i386_libraries
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${freebsd_build}
   CMAKE_ARGS
-    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/freebsd-i386.cmake
+    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/freebsd-i386.cmake
     -DFREEBSD_CLANG=${FREEBSD_CLANG}
     -DFREEBSD_CLANGXX=${FREEBSD_CLANGXX}
     -DFREEBSD_LLD=${FREEBSD_LLD}

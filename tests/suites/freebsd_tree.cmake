@@ -8,7 +8,7 @@ add_test(NAME install.freebsd_stage
     -DWORK_DIR=${stage} -DSTAGE=${stage} -DUMASK=022 -P ${scripts}/stage_install.cmake)
 set_tests_properties(install.freebsd_stage PROPERTIES FIXTURES_SETUP freebsd_stage)
 
-set(tree_list_options --list ${PROJECT_SOURCE_DIR}/packaging/install.files ${tree_parts}
+set(tree_list_options --list ${expected}/install.files ${tree_parts}
   ${library_options} --expected ${expected} --set LIBDIR=${expected_libdir}
   --set PKGCONFIGDIR=${expected_pkgconfigdir} --set VERSION=${PROJECT_VERSION}
   --set BUILD_TYPE=$<LOWER_CASE:$<CONFIG>>)
@@ -53,7 +53,7 @@ add_tool_test(package.pc_files TOOLS BSDTAR PKG_CONFIG
   COMMAND sh ${scripts}/check_pc_files.sh --package ${tree_package_FILE} ${library_options})
 add_tool_test(package.debug_tree TOOLS BSDTAR
   COMMAND sh ${scripts}/check_tree.sh --package ${debug_package_FILE}
-    --list ${PROJECT_SOURCE_DIR}/packaging/freebsd/debug.files --part debug
+    --list ${expected}/freebsd-debug.files --part debug
     ${library_options} --expected ${expected} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir}
     --set VERSION=${PROJECT_VERSION})
 # The same bytes whatever the umask of the user who makes them.

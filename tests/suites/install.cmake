@@ -28,7 +28,7 @@ foreach(umask 022 027 077)
 
   # The tree is exactly its list, in whatever multiarch directory the build
   # installs to, with the lib32 tree's entry for the loader's hints.
-  set(lists --list ${PROJECT_SOURCE_DIR}/packaging/install.files)
+  set(lists --list ${expected}/install.files)
   if(FASTPIX_HOSTCAPS_FREEBSD_LIB32)
     # The entry names the libraries' directory under the prefix installed to.
     list(APPEND lists --content "libdata/ldconfig32/fastpix-hostcaps ${prefix}/${expected_libdir}")

@@ -8,8 +8,9 @@ add_test(NAME manual.results COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:re
   -DOUTPUT=${results} -P ${scripts}/write_output.cmake)
 set_tests_properties(manual.results PROPERTIES FIXTURES_SETUP library_results)
 foreach(library IN LISTS libraries)
+  get_target_property(page ${library} FASTPIX_HOSTCAPS_MANUAL)
   add_tool_test(manual.${library} TOOLS READELF MANDOC ${manual_renderers}
-    COMMAND sh ${scripts}/check_manual_content.sh --page ${PROJECT_SOURCE_DIR}/${library}/${library}.3
+    COMMAND sh ${scripts}/check_manual_content.sh --page ${page}
       --library $<TARGET_FILE:${library}::${library}> --results ${results} --project fastpix-hostcaps)
   set_tests_properties(manual.${library} PROPERTIES FIXTURES_REQUIRED library_results)
 endforeach()

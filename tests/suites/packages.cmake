@@ -52,7 +52,7 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
     COMMAND sh ${scripts}/check_packages.sh --packages ${dir} --arch ${arch}
       --libdir ${libdir_${arch}} --pkgconfigdir ${pkgconfigdir} --version ${PROJECT_VERSION}
       --debian-version ${version} --build-type none
-      ${library_options} --expected ${expected} --install-list ${PROJECT_SOURCE_DIR}/packaging/install.files
+      ${library_options} --expected ${expected} --install-list ${expected}/install.files
       --package-list ${expected}/debian.files --epoch ${changelog_epoch})
   add_tool_test(deb.${arch}.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
     COMMAND sh ${scripts}/check_debug_info.sh --packages ${dir} --arch ${arch}

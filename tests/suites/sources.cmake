@@ -5,7 +5,8 @@ add_tool_test(scripts.shellcheck TOOLS SHELLCHECK
     ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev)
 set(pages)
 foreach(library IN LISTS libraries)
-  list(APPEND pages ${PROJECT_SOURCE_DIR}/${library}/${library}.3)
+  get_target_property(page ${library} FASTPIX_HOSTCAPS_MANUAL)
+  list(APPEND pages ${page})
 endforeach()
 add_tool_test(manual.lint TOOLS MANDOC COMMAND ${MANDOC} -Tlint -Wwarning ${pages})
 # mandoc reports each finding; any line it prints is one.
@@ -16,9 +17,17 @@ set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 # skipped test names, those the build names when a compiler or the Debian
 # packages' builders are missing, the C library the i386 clients need, and
 # debhelper, with which reprotest builds the source package.
-set(asked_for ${debian_tool_packages} cmake g++ g++-multilib clang lld libbenchmark-dev libc6:i386
+set(asked_for ${FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES} cmake g++ g++-multilib clang lld libbenchmark-dev libc6:i386
   sbuild mmdebstrap uidmap arch-test zstd debhelper)
 list(JOIN asked_for "," asked_for)
 add_test(NAME sources.debian_packages
   COMMAND ${CMAKE_COMMAND} -DLIST=${CMAKE_CURRENT_SOURCE_DIR}/debian.packages -DNAMES=${asked_for}
     -P ${scripts}/check_listed.cmake)
+
+# What two readers need stated twice agrees: the version, and the licence.
+add_test(NAME sources.version
+  COMMAND ${CMAKE_COMMAND} -DWHAT=version -DVERSION=${PROJECT_VERSION}
+    -DCHANGELOG=${FASTPIX_HOSTCAPS_CHANGELOG} -P ${scripts}/check_agree.cmake)
+add_test(NAME sources.licence
+  COMMAND ${CMAKE_COMMAND} -DWHAT=licence -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+    -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright -P ${scripts}/check_agree.cmake)

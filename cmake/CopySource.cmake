@@ -1,4 +1,4 @@
-# cmake -DSOURCE=<dir> -DDESTINATION=<dir> -DSTAMP=<file> [-DGIT=<git>] -P copy_source.cmake
+# cmake -DSOURCE=<dir> -DDESTINATION=<dir> -DSTAMP=<file> [-DGIT=<git>] -P CopySource.cmake
 #
 # Copies the source tree as `git archive` gives it: the files git knows of
 # and those it would add (none it ignores), without build trees or .git;

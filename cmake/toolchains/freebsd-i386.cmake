@@ -25,7 +25,7 @@ set(CMAKE_SYSTEM_PROCESSOR i386)
 
 # The compilers and the linker are found once, by full path, and used by it;
 # a build that adds this one as a part of its own passes them in.
-include(${CMAKE_CURRENT_LIST_DIR}/FreeBSDCompilers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../FreeBSDCompilers.cmake)
 if(NOT FREEBSD_COMPILERS_FOUND)
   message(FATAL_ERROR "${FREEBSD_COMPILERS_MISSING}")
 endif()
@@ -54,7 +54,7 @@ if(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT)
   string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -nostdlib++")
   set(standin OFF)
 else()
-  get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../freebsd-standin/sysroot ABSOLUTE)
+  get_filename_component(CMAKE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../../freebsd-standin/sysroot ABSOLUTE)
   # There is no crt1.o or libc to link a test program with: check the
   # compilers by building a static library instead.
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
