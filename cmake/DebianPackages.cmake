@@ -11,90 +11,88 @@
 #   FASTPIX_HOSTCAPS_DEBIAN_DSC            the source package's .dsc
 #   FASTPIX_HOSTCAPS_DEBIAN_OUTPUT         where <arch>/ holds each build's packages and .changes
 #   FASTPIX_HOSTCAPS_SBUILD                packaging/sbuild.sh, which also makes the chroots
-find_program(FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG dpkg-parsechangelog)
-find_program(FASTPIX_HOSTCAPS_DPKG_ARCHITECTURE dpkg-architecture)
-foreach(program sbuild mmdebstrap dpkg-source)
-  string(TOUPPER ${program} variable)
-  string(REPLACE "-" "_" variable FASTPIX_HOSTCAPS_${variable})
-  find_program(${variable} ${program})
-  mark_as_advanced(${variable})
-  list(APPEND needed ${variable})
-endforeach()
-foreach(variable IN LISTS needed ITEMS FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG FASTPIX_HOSTCAPS_DPKG_ARCHITECTURE)
-  if(NOT ${variable})
-    message(FATAL_ERROR "The Debian packages are built with sbuild, in chroots mmdebstrap makes: "
-      "install the Debian packages sbuild mmdebstrap uidmap arch-test zstd dpkg-dev")
-  endif()
-endforeach()
-
 set(FASTPIX_HOSTCAPS_DEBIAN_SUITE "" CACHE STRING
   "The Debian suite the packages are built for (empty: this machine's own)")
 set(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES "" CACHE STRING
   "The architectures the packages are built for (empty: this machine's own, and i386 beside amd64)")
-set(FASTPIX_HOSTCAPS_SBUILD ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh)
 
-if(FASTPIX_HOSTCAPS_DEBIAN_SUITE)
-  set(suite ${FASTPIX_HOSTCAPS_DEBIAN_SUITE})
-else()
-  file(STRINGS /etc/os-release suite REGEX "^VERSION_CODENAME=")
-  string(REPLACE "VERSION_CODENAME=" "" suite "${suite}")
-endif()
-set(FASTPIX_HOSTCAPS_DEBIAN_SUITE ${suite})
-if(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
-  set(architectures ${FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES})
-else()
-  execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_ARCHITECTURE} -qDEB_BUILD_ARCH
-    OUTPUT_VARIABLE architectures OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  # The client is a 32-bit program: an amd64 host runs it through i386.
-  if(architectures STREQUAL "amd64")
-    list(APPEND architectures i386)
+function(add_debian_packages)
+  # The programs cmake/Tools.cmake found; sbuild.sh runs them from the PATH.
+  if(NOT SBUILD OR NOT MMDEBSTRAP OR NOT DPKG_SOURCE OR NOT DPKG_PARSECHANGELOG OR NOT DPKG_ARCHITECTURE)
+    message(FATAL_ERROR "The Debian packages are built with sbuild, in chroots mmdebstrap makes: "
+      "install the Debian packages sbuild mmdebstrap uidmap arch-test zstd dpkg-dev")
   endif()
-endif()
-set(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES ${architectures})
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FASTPIX_HOSTCAPS_CHANGELOG})
-execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SSource
-  OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SVersion
-  OUTPUT_VARIABLE FASTPIX_HOSTCAPS_DEBIAN_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${FASTPIX_HOSTCAPS_DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SDistribution
-  OUTPUT_VARIABLE distribution OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(sbuild ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh)
 
-set(FASTPIX_HOSTCAPS_DEBIAN_OUTPUT ${PROJECT_BINARY_DIR})
-set(source_dir ${PROJECT_BINARY_DIR}/source)
-set(FASTPIX_HOSTCAPS_DEBIAN_DSC ${source_dir}/${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}.dsc)
+  if(FASTPIX_HOSTCAPS_DEBIAN_SUITE)
+    set(suite ${FASTPIX_HOSTCAPS_DEBIAN_SUITE})
+  else()
+    file(STRINGS /etc/os-release suite REGEX "^VERSION_CODENAME=")
+    string(REPLACE "VERSION_CODENAME=" "" suite "${suite}")
+  endif()
+  if(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
+    set(architectures ${FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES})
+  else()
+    execute_process(COMMAND ${DPKG_ARCHITECTURE} -qDEB_BUILD_ARCH
+      OUTPUT_VARIABLE architectures OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    # The client is a 32-bit program: an amd64 host runs it through i386.
+    if(architectures STREQUAL "amd64")
+      list(APPEND architectures i386)
+    endif()
+  endif()
 
-# The source package of the tree as git lists it.
-set(copy ${PROJECT_BINARY_DIR}/tree)
-add_custom_target(debian_source ALL
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDESTINATION=${copy} -DSTAMP=${copy}.stamp
-    -DGIT=${GIT} -P ${PROJECT_SOURCE_DIR}/cmake/CopySource.cmake
-  COMMAND sh ${FASTPIX_HOSTCAPS_SBUILD} source --copy ${copy} --out ${source_dir}
-  BYPRODUCTS ${FASTPIX_HOSTCAPS_DEBIAN_DSC}
-  COMMENT "Making the source package ${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}"
-  VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FASTPIX_HOSTCAPS_CHANGELOG})
+  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SSource
+    OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SVersion
+    OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SDistribution
+    OUTPUT_VARIABLE distribution OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
-# One build each architecture; the first also lists the source in its
-# .changes, so that lintian judges the source and the binaries together.
-set(with_source --with-source)
-foreach(arch IN LISTS architectures)
-  set(out ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/${arch})
-  add_custom_target(debian_${arch} ALL
-    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_OPTIONS=parallel=4
-      sh ${FASTPIX_HOSTCAPS_SBUILD} binary --dsc ${FASTPIX_HOSTCAPS_DEBIAN_DSC} --distribution ${distribution}
-        --suite ${suite} --arch ${arch} --out ${out} ${with_source}
-    COMMENT "Building the ${arch} packages for ${suite} with sbuild"
+  set(source_dir ${PROJECT_BINARY_DIR}/source)
+  set(dsc ${source_dir}/${source}_${version}.dsc)
+
+  # The source package of the tree as git lists it.
+  set(copy ${PROJECT_BINARY_DIR}/tree)
+  add_custom_target(debian_source ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDESTINATION=${copy} -DSTAMP=${copy}.stamp
+      -DGIT=${GIT} -P ${PROJECT_SOURCE_DIR}/cmake/CopySource.cmake
+    COMMAND sh ${sbuild} source --copy ${copy} --out ${source_dir}
+    BYPRODUCTS ${dsc}
+    COMMENT "Making the source package ${source}_${version}"
     VERBATIM)
-  add_dependencies(debian_${arch} debian_source)
-  set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE ${out}/${source}_${FASTPIX_HOSTCAPS_DEBIAN_VERSION}_${arch}.changes)
-  set(with_source)
-endforeach()
 
-# piuparts' base, an amd64 system with i386 added, made while the packages
-# build rather than when the first test needs it.
-if("amd64" IN_LIST architectures)
-  add_custom_target(debian_piuparts_base ALL
-    COMMAND sh ${FASTPIX_HOSTCAPS_SBUILD} chroot --suite ${suite} --piuparts
-    COMMENT "Making piuparts' base system of ${suite}, if missing"
-    VERBATIM)
-endif()
+  # One build each architecture; the first also lists the source in its
+  # .changes, so that lintian judges the source and the binaries together.
+  set(with_source --with-source)
+  foreach(arch IN LISTS architectures)
+    set(out ${PROJECT_BINARY_DIR}/${arch})
+    add_custom_target(debian_${arch} ALL
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_OPTIONS=parallel=4
+        sh ${sbuild} binary --dsc ${dsc} --distribution ${distribution}
+          --suite ${suite} --arch ${arch} --out ${out} ${with_source}
+      COMMENT "Building the ${arch} packages for ${suite} with sbuild"
+      VERBATIM)
+    add_dependencies(debian_${arch} debian_source)
+    set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE ${out}/${source}_${version}_${arch}.changes)
+    set(with_source)
+  endforeach()
+
+  # piuparts' base, an amd64 system with i386 added, made while the packages
+  # build rather than when the first test needs it.
+  if("amd64" IN_LIST architectures)
+    add_custom_target(debian_piuparts_base ALL
+      COMMAND sh ${sbuild} chroot --suite ${suite} --piuparts
+      COMMENT "Making piuparts' base system of ${suite}, if missing"
+      VERBATIM)
+  endif()
+
+  set(FASTPIX_HOSTCAPS_DEBIAN_SUITE ${suite} PARENT_SCOPE)
+  set(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES ${architectures} PARENT_SCOPE)
+  set(FASTPIX_HOSTCAPS_DEBIAN_VERSION ${version} PARENT_SCOPE)
+  set(FASTPIX_HOSTCAPS_DEBIAN_DSC ${dsc} PARENT_SCOPE)
+  set(FASTPIX_HOSTCAPS_DEBIAN_OUTPUT ${PROJECT_BINARY_DIR} PARENT_SCOPE)
+  set(FASTPIX_HOSTCAPS_SBUILD ${sbuild} PARENT_SCOPE)
+endfunction()
+add_debian_packages()

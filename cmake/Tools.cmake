@@ -22,6 +22,11 @@ set(FASTPIX_HOSTCAPS_TOOLS
   ABIDW                 abidw               abigail-tools       -                   -
   PKG_CONFIG            pkg-config          pkg-config          pkg-config          pkgconf
   LINTIAN               lintian             lintian             -                   -
+  SBUILD                sbuild              sbuild              -                   -
+  MMDEBSTRAP            mmdebstrap          mmdebstrap          -                   -
+  DPKG_SOURCE           dpkg-source         dpkg-dev            -                   -
+  DPKG_PARSECHANGELOG   dpkg-parsechangelog dpkg-dev            -                   -
+  DPKG_ARCHITECTURE     dpkg-architecture   dpkg-dev            -                   -
   AUTOPKGTEST           autopkgtest         autopkgtest         -                   -
   PIUPARTS              piuparts            piuparts            -                   -
   MANDOC                mandoc              mandoc              mandoc              base

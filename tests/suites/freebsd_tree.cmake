@@ -61,9 +61,9 @@ foreach(umask 027 077)
   add_test(NAME package.umask_${umask}
     COMMAND ${CMAKE_COMMAND} -DUMASK=${umask} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
       -DFILES=${tree_package_FILE},${debug_package_FILE} -P ${scripts}/same_under_umask.cmake --
-      ${CMAKE_COMMAND} -DSETTINGS=${PROJECT_BINARY_DIR}/freebsd-packages.cmake
+      ${CMAKE_COMMAND} -DSETTINGS=${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS}
         -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
-        -P ${PROJECT_SOURCE_DIR}/cmake/MakeFreeBSDPackages.cmake)
+        -P ${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT})
 endforeach()
 add_tool_test(package.debug_info TOOLS BSDTAR EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --package ${tree_package_FILE} --debug-package ${debug_package_FILE}
