@@ -23,7 +23,7 @@ struct question {
   int answer;
 };
 
-/* libhostcaps' questions, in the order Get_XMM, Get_MMX, GetCPUName. */
+/* libhostcaps' questions, as tests/expected/hostcaps.exports lists them. */
 extern const struct question hostcaps_questions[];
 extern const size_t hostcaps_question_count;
 

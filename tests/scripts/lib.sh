@@ -79,8 +79,9 @@ finish() {
 # The words of the input, one list in byte order on one line.
 sorted_words() { tr -s ' \t' '\n' | sed '/^$/d' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'; }
 
-# exported_names FILE: the names an expected exports list holds, one a line.
-exported_names() { sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$1"; }
+# exported_names FILE: the names an expected exports list holds, one a line
+# (each row's first word; its result follows).
+exported_names() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$1" | awk '{ print $1 }'; }
 
 # expand_list LIST LIBRARY EXPORTS [NAME=VALUE]...
 #

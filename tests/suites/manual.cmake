@@ -1,7 +1,7 @@
 # Each manual page against its library: the names it documents, their
 # synopses and their results, as the library gives them (report_results).
-add_executable(report_results ${clients_dir}/report_results.c ${clients_dir}/routines.c)
-target_include_directories(report_results PRIVATE ${PROJECT_SOURCE_DIR})
+add_executable(report_results ${clients_dir}/report_results.c ${routines_table})
+target_include_directories(report_results PRIVATE ${PROJECT_SOURCE_DIR} ${clients_dir})
 target_link_libraries(report_results PRIVATE fastpix::fastpix hostcaps::hostcaps)
 set(results ${CMAKE_CURRENT_BINARY_DIR}/results.txt)
 add_test(NAME manual.results COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:report_results>

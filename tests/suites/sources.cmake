@@ -2,7 +2,7 @@
 file(GLOB shell_scripts CONFIGURE_DEPENDS ${scripts}/*.sh)
 add_tool_test(scripts.shellcheck TOOLS SHELLCHECK
   COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh
-    ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev)
+    ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev ${PROJECT_SOURCE_DIR}/abi/remake.sh)
 set(pages)
 foreach(library IN LISTS libraries)
   get_target_property(page ${library} FASTPIX_HOSTCAPS_MANUAL)
