@@ -78,7 +78,7 @@ fi
 if printf '%s\n' "$segments" | grep -q "GNU_RELRO"; then pass "RELRO"; else fail "no RELRO segment"; fi
 stack=$(printf '%s\n' "$segments" | awk '$1 == "GNU_STACK" { print $(NF-1) }')
 expect "stack segment flags (not executable)" "RW" "$stack"
-if "$readelf" -nW "$library" | grep -Eq "Build ID: [0-9a-f]{40}$"; then
+if elf_build_id "$library" | grep -Eqx "[0-9a-f]{40}"; then
   pass "a GNU build-id (sha1)"
 else
   fail "no GNU build-id of 160 bits (sha1)"
@@ -104,7 +104,7 @@ END
     expect "$table_name type" "OBJECT" "$type"
     case $size in 0x*) size=$(printf '%d' "$size") ;; esac
     expect "$table_name size" "$table_size" "$size"
-    section=$("$readelf" -SW "$library" | sed 's/\[ */[/' | awk -v ndx="[$section_index]" '$1 == ndx { print $2 }')
+    section=$(elf_sections "$library" | awk -v ndx="$section_index" '$1 == ndx { print $2 }')
     expect "$table_name section" ".bss" "$section"
     expect "$table_name alignment to $table_alignment bytes" "0" "$(( 0x$value % table_alignment ))"
   fi

@@ -21,7 +21,6 @@ required libdir version function
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
 bsdtar=${BSDTAR:-bsdtar}
 addr2line=${EU_ADDR2LINE:-eu-addr2line}
-readelf=${READELF:-readelf}
 scratch_dir
 
 # The one root that both unpack into.
@@ -41,7 +40,7 @@ while IFS=: read -r library name source; do
     done
   fi
   file=$opt_libdir/lib$library.so.$opt_version
-  if "$readelf" -SW "$root/$file" | grep -Eq ' \.debug_info '; then
+  if elf_sections "$root/$file" | awk '$2 == ".debug_info" { found = 1 } END { exit !found }'; then
     fail "$file is not stripped"
   fi
   # Relative to the root, as the library's path on the host it is for.

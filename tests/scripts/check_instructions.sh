@@ -21,8 +21,7 @@ library=$opt_library
 pieces=$(
   "$readelf" -sW "$library" |
     awk '$1 ~ /^[0-9]+:$/ && $4 == "FUNC" && $7 != "UND" && $3 != 0 { print $2, $3, $8 }'
-  "$readelf" -SW "$library" | sed 's/^ *\[ *[0-9]*\]//' |
-    awk '$1 ~ /^\.plt/ { print $3, "0x" $5, $1 }'
+  elf_sections "$library" | awk '$2 ~ /^\.plt/ { print $4, "0x" $6, $2 }'
 )
 pieces=$(printf '%s\n' "$pieces" | LC_ALL=C sort -u)
 [ -n "$pieces" ] || { echo "FAIL: no code found in $library (is its symbol table stripped?)"; exit 1; }

@@ -15,14 +15,12 @@
 . "$(dirname "$0")/lib.sh"
 options page library results project -- "$@"
 required page library results project
-readelf=${READELF:-readelf}
 mandoc=${MANDOC:-mandoc}
 page=$opt_page
 what=$(basename "$page")
 scratch_dir
 
-exports=$("$readelf" --dyn-syms -W "$opt_library" | awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $7 != "ABS" { print $8 }' |
-  sed 's/@.*//' | sorted_words)
+exports=$(elf_exports "$opt_library" | sorted_words)
 [ -n "$exports" ] || { echo "FAIL: $opt_library exports nothing"; exit 1; }
 
 # The lines of one section of the page.

@@ -21,7 +21,6 @@ options packages arch libdir pkgconfigdir version debian-version build-type libr
   package-list epoch -- "$@"
 required packages arch libdir pkgconfigdir version debian-version build-type library expected install-list \
   package-list epoch
-readelf=${READELF:-readelf}
 dpkg_deb=${DPKG_DEB:-dpkg-deb}
 pkg_config=${PKG_CONFIG:-pkg-config}
 libdir=$opt_libdir
@@ -86,12 +85,12 @@ for library in $opt_library; do
   done
 
   shipped=$scratch/$runtime/usr/$libdir/lib$library.so.$opt_version
-  sections=$("$readelf" -SW "$shipped" 2>/dev/null)
+  sections=$(elf_sections "$shipped")
   if [ -z "$sections" ]; then
     fail "$runtime: cannot read its library"
     continue
   fi
-  id=$("$readelf" -nW "$shipped" | sed -n 's/.*Build ID: //p')
+  id=$(elf_build_id "$shipped")
   build_id=$(printf '%s' "$id" | sed 's|^..|&/|')
 
   for part in runtime dev dbgsym; do
@@ -113,15 +112,15 @@ for library in $opt_library; do
   expect "$dbgsym is built as debug symbols" "debug-symbols" "$(field "$debug_deb" Auto-Built-Package)"
   expect "$dbgsym Build-Ids" "$id" "$(field "$debug_deb" Build-Ids)"
 
-  unstripped=$(printf '%s\n' "$sections" | grep -Eo ' \.(symtab|debug_[a-z]+|comment) ' | tr -d ' ' | sorted_words)
+  unstripped=$(printf '%s\n' "$sections" | awk '$2 ~ /^\.(symtab|debug_[a-z]+|comment)$/ { print $2 }' | sorted_words)
   expect "$runtime: sections left that stripping removes" "" "$unstripped"
-  if printf '%s\n' "$sections" | grep -q ' \.gnu_debuglink '; then
+  if printf '%s\n' "$sections" | awk '$2 == ".gnu_debuglink" { found = 1 } END { exit !found }'; then
     pass "$runtime: its library names its debug file"
   else
     fail "$runtime: its library has no .gnu_debuglink"
   fi
   debug_file=$scratch/$dbgsym/usr/lib/debug/.build-id/$build_id.debug
-  expect "$dbgsym: the debug file's build-id" "$id" "$("$readelf" -nW "$debug_file" 2>/dev/null | sed -n 's/.*Build ID: //p')"
+  expect "$dbgsym: the debug file's build-id" "$id" "$(elf_build_id "$debug_file")"
 
   # The dev package's .pc file names /usr, whose directories pkg-config
   # leaves out as the system's: here those of this architecture.

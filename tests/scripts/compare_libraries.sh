@@ -12,12 +12,11 @@
 . "$(dirname "$0")/lib.sh"
 options objcopy library -- "$@"
 required objcopy library
-readelf=${READELF:-readelf}
 scratch_dir
 
 # The section of a file that holds byte OFFSET (counted from 0).
 section_at() {
-  "$readelf" -SW "$1" | sed -n 's/^ *\[ *[0-9]*\] *//p' | while read -r name type _ start size _; do
+  elf_sections "$1" | while read -r _ name type _ start size; do
     case $start$size in *[!0-9a-f]*|"") continue ;; esac
     if [ "$type" != NOBITS ] && [ "$2" -ge $((0x$start)) ] && [ "$2" -lt $((0x$start + 0x$size)) ]; then
       echo "$name"
