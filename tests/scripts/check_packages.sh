@@ -95,8 +95,8 @@ for library in $opt_library; do
 
   for part in runtime dev dbgsym; do
     eval "package=\$$part"
-    expect "$package files" "$(expected_files "$library" "$part" BUILD_ID="$build_id")" \
-      "$(cat "$scratch/$package.tar.files")"
+    expected_files "$library" "$part" BUILD_ID="$build_id" >"$scratch/$package.expected"
+    expect_listed "$package" "$scratch/$package.expected" "$scratch/$package.tar.files"
   done
 
   depends=$(awk -v package="$runtime" -v arch="$opt_arch" '

@@ -48,10 +48,7 @@ listed_entries >"$scratch/expected"
     echo "$path (neither a file nor a link)"
   fi
 done >"$scratch/found"
-missing=$(LC_ALL=C comm -23 "$scratch/expected" "$scratch/found")
-extra=$(LC_ALL=C comm -13 "$scratch/expected" "$scratch/found")
-expect "$what: listed files and links missing" "" "$missing"
-expect "$what: files and links not in the list" "" "$extra"
+expect_listed "$what" "$scratch/expected" "$scratch/found"
 
 if [ -n "$opt_tree" ]; then
   odd_modes=$( (cd "$root" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 \) ) |

@@ -122,6 +122,15 @@ expand_list() {
   done
 }
 
+# expect_listed WHAT EXPECTED FOUND: the one comparison of what a tree or a
+# package holds with its list. EXPECTED and FOUND are files of sorted
+# "path" or "path -> target" lines; each line of one missing from the
+# other is named.
+expect_listed() {
+  expect "$1: listed files and links missing" "" "$(LC_ALL=C comm -23 "$2" "$3")"
+  expect "$1: files and links not in the list" "" "$(LC_ALL=C comm -13 "$2" "$3")"
+}
+
 # list_part PART...: of the expanded lines on the input, those of the given
 # parts, without the part.
 list_part() {
