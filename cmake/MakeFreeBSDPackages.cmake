@@ -37,8 +37,9 @@ foreach(library IN LISTS libraries)
   endif()
 endforeach()
 
-# A JSON string, and a JSON array of strings. JSON is put together as text,
-# never as a CMake list, whose separator a text may hold.
+# A JSON string, and a JSON array of strings: the values the manifests are
+# put together of, with string(JSON), which takes each value as JSON text
+# and so a text quoted as a JSON string (CMake has nothing that quotes one).
 function(json_string variable text)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\"" "\\\"" text "${text}")
@@ -61,8 +62,7 @@ endfunction()
 # Writes the package of the files and links under <tree>, all of which lie
 # under <prefix>: pkg removes the directories the package emptied up to
 # there, and no further. Each <field> is
-# "key:JSON value"; fields come after the ones every package has, in the
-# order pkg writes them, and a "scripts" field goes into +MANIFEST only.
+# "key:JSON value"; a "scripts" field goes into +MANIFEST only.
 function(write_package tree package_file name prefix description)
   # Written and packed in a directory of the package's own.
   get_filename_component(package ${package_file} NAME)
@@ -71,13 +71,14 @@ function(write_package tree package_file name prefix description)
 
   file(GLOB_RECURSE paths LIST_DIRECTORIES false RELATIVE ${tree} "${tree}/*")
   list(SORT paths)
-  set(files "")
+  set(files "{}")
   # In a list of members a leading slash begins a command: a name from the
   # root is written with its slash escaped.
   set(members "")
   set(flatsize 0)
   foreach(path IN LISTS paths)
     set(file ${tree}/${path})
+    set(entry "{}")
     # pkg sums a link by its target, and counts the target's length in the
     # package's size.
     if(IS_SYMLINK ${file})
@@ -85,46 +86,48 @@ function(write_package tree package_file name prefix description)
       string(SHA256 sum "${target}")
       string(LENGTH "${target}" size)
       json_string(target_json "${target}")
-      set(attributes "\"perm\":\"0755\",\"symlink_target\":${target_json}")
+      string(JSON entry SET "${entry}" perm [["0755"]])
+      string(JSON entry SET "${entry}" symlink_target "${target_json}")
       string(APPEND members "\\057${path} type=link mode=0755 link=${target}\n")
     else()
       file(SHA256 ${file} sum)
       file(SIZE ${file} size)
-      set(attributes "\"perm\":\"0644\"")
+      string(JSON entry SET "${entry}" perm [["0644"]])
       file(RELATIVE_PATH contents ${work} ${file})
       string(APPEND members "\\057${path} type=file mode=0644 contents=${contents}\n")
     endif()
     math(EXPR flatsize "${flatsize} + ${size}")
-    json_string(path_json "/${path}")
-    string(APPEND files ",${path_json}:{\"sum\":\"1$${sum}\",\"uname\":\"root\",\"gname\":\"wheel\","
-      "${attributes},\"mtime\":${epoch}}")
+    string(JSON entry SET "${entry}" sum "\"1$${sum}\"")
+    string(JSON entry SET "${entry}" uname [["root"]])
+    string(JSON entry SET "${entry}" gname [["wheel"]])
+    string(JSON entry SET "${entry}" mtime ${epoch})
+    string(JSON files SET "${files}" "/${path}" "${entry}")
   endforeach()
-  string(REGEX REPLACE "^," "" files "${files}")
 
-  json_string(head "${name}")
-  set(head "\"name\":${head}")
-  foreach(key origin version comment maintainer www abi arch)
-    string(TOUPPER ${key} variable)
-    json_string(value "${${variable}}")
-    string(APPEND head ",\"${key}\":${value}")
+  set(compact "{}")
+  foreach(key_value "name|${name}" "origin|${ORIGIN}" "version|${VERSION}" "comment|${COMMENT}"
+      "maintainer|${MAINTAINER}" "www|${WWW}" "abi|${ABI}" "arch|${ARCH}" "prefix|${prefix}"
+      "desc|${description}")
+    string(REGEX MATCH "^([^|]*)\\|(.*)$" _ "${key_value}")
+    json_string(value "${CMAKE_MATCH_2}")
+    string(JSON compact SET "${compact}" ${CMAKE_MATCH_1} "${value}")
   endforeach()
-  json_string(value "${prefix}")
-  string(APPEND head ",\"prefix\":${value}")
-  json_string(desc "${description}")
-  string(APPEND head ",\"flatsize\":${flatsize},\"licenselogic\":\"single\",\"licenses\":[\"MIT\"]"
-    ",\"desc\":${desc},\"categories\":[\"devel\"]")
-  set(scripts "")
+  string(JSON compact SET "${compact}" flatsize ${flatsize})
+  string(JSON compact SET "${compact}" licenselogic [["single"]])
+  string(JSON compact SET "${compact}" licenses [=[["MIT"]]=])
+  string(JSON compact SET "${compact}" categories [=[["devel"]]=])
+  set(manifest "${compact}")
   foreach(field IN LISTS ARGN)
     string(REGEX MATCH "^([^:]*):(.*)$" _ "${field}")
-    if(CMAKE_MATCH_1 STREQUAL "scripts")
-      set(scripts ",\"scripts\":${CMAKE_MATCH_2}")
-    else()
-      string(APPEND head ",\"${CMAKE_MATCH_1}\":${CMAKE_MATCH_2}")
+    if(NOT CMAKE_MATCH_1 STREQUAL "scripts")
+      string(JSON compact SET "${compact}" ${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     endif()
+    string(JSON manifest SET "${manifest}" ${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
   endforeach()
+  string(JSON manifest SET "${manifest}" files "${files}")
 
-  file(WRITE ${work}/+COMPACT_MANIFEST "{${head}}\n")
-  file(WRITE ${work}/+MANIFEST "{${head},\"files\":{${files}}${scripts}}\n")
+  file(WRITE ${work}/+COMPACT_MANIFEST "${compact}\n")
+  file(WRITE ${work}/+MANIFEST "${manifest}\n")
   file(WRITE ${work}/members.mtree "#mtree\n"
     "/set uname=root gname=wheel uid=0 gid=0 time=${epoch}.0\n"
     "+COMPACT_MANIFEST type=file mode=0644 contents=+COMPACT_MANIFEST\n"
