@@ -22,6 +22,9 @@ function(add_piuparts_test name)
 endfunction()
 set(changes)
 set(all_debs)
+# Where each architecture's libraries lie and what readelf says of them
+# there, for the co-installation check: "libdir|class|machine".
+set(places)
 foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
   set(dir ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/${arch})
   list(APPEND changes ${dir}/fastpix-hostcaps_${version}_${arch}.changes)
@@ -38,25 +41,26 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
   endforeach()
 
   # Where this architecture's libraries lie, as the tests expect them.
-  platform_facts(platform_${arch} DEBIAN_ARCH ${arch})
-  expected_row(layout install.layouts linux-usr-${platform_${arch}_KEY})
-  list(GET layout 0 libdir_${arch})
+  platform_facts(platform DEBIAN_ARCH ${arch})
+  expected_row(layout install.layouts linux-usr-${platform_KEY})
+  list(GET layout 0 libdir)
   list(GET layout 1 pkgconfigdir)
   list(GET layout 2 expected_arch)
   if(NOT expected_arch STREQUAL arch)
     message(FATAL_ERROR "tests/expected/install.layouts gives ${expected_arch} for ${arch}")
   endif()
+  list(APPEND places --place "${libdir}|${platform_CLASS}|${platform_MACHINE}")
 
   # dh builds with the build type None, which names the exported targets' file.
   add_tool_test(deb.${arch}.contents TOOLS READELF DPKG_DEB TAR PKG_CONFIG
     COMMAND sh ${scripts}/check_packages.sh --packages ${dir} --arch ${arch}
-      --libdir ${libdir_${arch}} --pkgconfigdir ${pkgconfigdir} --version ${PROJECT_VERSION}
+      --libdir ${libdir} --pkgconfigdir ${pkgconfigdir} --version ${PROJECT_VERSION}
       --debian-version ${version} --build-type none
       ${library_options} --expected ${expected} --install-list ${expected}/install.files
       --package-list ${expected}/debian.files --epoch ${changelog_epoch})
   add_tool_test(deb.${arch}.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
     COMMAND sh ${scripts}/check_debug_info.sh --packages ${dir} --arch ${arch}
-      --debian-version ${version} --libdir usr/${libdir_${arch}} --version ${PROJECT_VERSION} ${debug_probes})
+      --debian-version ${version} --libdir usr/${libdir} --version ${PROJECT_VERSION} ${debug_probes})
   add_tool_test(deb.${arch}.autopkgtest TOOLS AUTOPKGTEST
     COMMAND ${qa} autopkgtest --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} --arch ${arch}
       --dsc ${FASTPIX_HOSTCAPS_DEBIAN_DSC} ${deb_options})
@@ -78,6 +82,4 @@ add_piuparts_test(deb.both.piuparts ${deb_options})
 add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
     --packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/amd64 --foreign-packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/i386
-    --foreign-arch i386 ${library_options}
-    --place "${libdir_amd64}|${platform_amd64_CLASS}|${platform_amd64_MACHINE}"
-    --place "${libdir_i386}|${platform_i386_CLASS}|${platform_i386_MACHINE}")
+    --foreign-arch i386 ${library_options} ${places})
