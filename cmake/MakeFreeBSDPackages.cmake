@@ -142,6 +142,8 @@ function(write_package tree package_file name prefix description)
 endfunction()
 
 file(READ ${DESCRIPTION_FILE} description)
+# Its first line says who reads it, and is no part of the description.
+string(REGEX REPLACE "^#[^\n]*\n" "" description "${description}")
 string(STRIP "${description}" description)
 set(annotations "\"FreeBSD_version\":\"${OSVERSION}\"")
 if(FLAVOR)

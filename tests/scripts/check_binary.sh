@@ -34,12 +34,25 @@ expect "soname" "${base%.so.*}.so.0" "$(printf '%s\n' "$dynamic" | sed -n 's/.*L
 expect "needed libraries" "$opt_needed" \
   "$(printf '%s\n' "$dynamic" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | tr '\n' ' ' | sed 's/ $//')"
 
-# Defined dynamic symbols: exactly the expected names, unversioned, each a
-# default-visibility global function at an address of its own.
-expect_words "exported names" "$(exported_names "$opt_exports" | sorted_words)" \
-  "$(printf '%s\n' "$dynsym" | awk '$7 != "UND" { print $8 }' | sorted_words)"
-odd=$(printf '%s\n' "$dynsym" | awk '$7 != "UND" && ($4 != "FUNC" || $5 != "GLOBAL" || $6 != "DEFAULT") { print $8 }')
-expect "every export is FUNC GLOBAL DEFAULT" "" "$odd"
+# The dynamic symbol table, as one normalised dump: "name[@version] type
+# binding visibility defined|undefined" a line, sorted, against what it must
+# be: exactly the expected exports, unversioned, each a default-visibility
+# global function, and the imports, each in its version. A difference reads
+# as diff shows it.
+scratch_dir
+{
+  exported_names "$opt_exports" | awk '{ print $1, "FUNC GLOBAL DEFAULT defined" }'
+  for import in $imports; do echo "$import FUNC GLOBAL DEFAULT undefined"; done
+} | LC_ALL=C sort >"$scratch/expected.dynsym"
+printf '%s\n' "$dynsym" | awk '{ print $8, $4, $5, $6, ($7 == "UND" ? "undefined" : "defined") }' |
+  LC_ALL=C sort >"$scratch/found.dynsym"
+if diff -u "$scratch/expected.dynsym" "$scratch/found.dynsym" >"$scratch/dynsym.diff"; then
+  pass "the dynamic symbol table: the exports, each FUNC GLOBAL DEFAULT, and the imports"
+else
+  sed 's/^/  /' "$scratch/dynsym.diff"
+  fail "the dynamic symbol table is not what the exports and imports say (above)"
+fi
+# Each export at an address of its own.
 shared=$(printf '%s\n' "$dynsym" | awk '$7 != "UND" { names[$2] = names[$2] " " $8; count[$2]++ }
   END { for (value in count) if (count[value] > 1) print "0x" value ":" names[value] }')
 expect "every export at an address of its own" "" "$shared"
@@ -49,10 +62,8 @@ else
   pass "no version definitions"
 fi
 
-# Imports, each with its version, and the version needs they make: the one
-# needed library, in exactly the versions of the imports.
-expect_words "imported names" "$(printf '%s' "$imports" | sorted_words)" \
-  "$(printf '%s\n' "$dynsym" | awk '$7 == "UND" { print $8 }' | sorted_words)"
+# The version needs the imports make: the one needed library, in exactly
+# the versions of the imports.
 expected_needs=$(printf '%s' "$imports" | tr ' ' '\n' | sed -n "s/^[^@]*@/$opt_needed:/p" | sorted_words)
 found_needs=$(printf '%s\n' "$versions" | awk '
   /^Version needs section/ { in_needs = 1; next }
