@@ -59,11 +59,11 @@ add_tool_test(package.debug_tree TOOLS BSDTAR
 # The same bytes whatever the umask of the user who makes them.
 foreach(umask 027 077)
   add_test(NAME package.umask_${umask}
-    COMMAND ${CMAKE_COMMAND} -DUMASK=${umask} -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
-      -DFILES=${tree_package_FILE},${debug_package_FILE} -P ${scripts}/same_under_umask.cmake --
-      ${CMAKE_COMMAND} -DSETTINGS=${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS}
-        -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
-        -P ${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT})
+    COMMAND sh ${scripts}/same_under_umask.sh --umask ${umask} --output ${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
+      --file ${tree_package_FILE} --file ${debug_package_FILE}
+      --command ${CMAKE_COMMAND} --command -DSETTINGS=${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS}
+      --command -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
+      --command -P --command ${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT})
 endforeach()
 add_tool_test(package.debug_info TOOLS BSDTAR EU_ADDR2LINE READELF
   COMMAND sh ${scripts}/check_debug_info.sh --package ${tree_package_FILE} --debug-package ${debug_package_FILE}

@@ -17,17 +17,17 @@ set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 # skipped test names, those the build names when a compiler or the Debian
 # packages' builders are missing, the C library the i386 clients need, and
 # debhelper, with which reprotest builds the source package.
-set(asked_for ${FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES} cmake g++ g++-multilib clang lld libbenchmark-dev libc6:i386
-  sbuild mmdebstrap uidmap arch-test zstd debhelper)
-list(JOIN asked_for "," asked_for)
+set(asked_for)
+foreach(package IN LISTS FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ITEMS cmake g++ g++-multilib clang lld
+    libbenchmark-dev libc6:i386 sbuild mmdebstrap uidmap arch-test zstd debhelper)
+  list(APPEND asked_for --name ${package})
+endforeach()
 add_test(NAME sources.debian_packages
-  COMMAND ${CMAKE_COMMAND} -DLIST=${CMAKE_CURRENT_SOURCE_DIR}/debian.packages -DNAMES=${asked_for}
-    -P ${scripts}/check_listed.cmake)
+  COMMAND sh ${scripts}/check_listed.sh --list ${CMAKE_CURRENT_SOURCE_DIR}/debian.packages ${asked_for})
 
 # What two readers need stated twice agrees: the version, and the licence.
 add_test(NAME sources.version
-  COMMAND ${CMAKE_COMMAND} -DWHAT=version -DVERSION=${PROJECT_VERSION}
-    -DCHANGELOG=${FASTPIX_HOSTCAPS_CHANGELOG} -P ${scripts}/check_agree.cmake)
+  COMMAND sh ${scripts}/check_agree.sh --version ${PROJECT_VERSION} --changelog ${FASTPIX_HOSTCAPS_CHANGELOG})
 add_test(NAME sources.licence
-  COMMAND ${CMAKE_COMMAND} -DWHAT=licence -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-    -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/debian/copyright -P ${scripts}/check_agree.cmake)
+  COMMAND sh ${scripts}/check_agree.sh --license ${PROJECT_SOURCE_DIR}/LICENSE
+    --copyright ${PROJECT_SOURCE_DIR}/debian/copyright)

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Where the build must state a fact twice, for two readers, the two agree:
+#
+#   check_agree.sh --version VERSION --changelog FILE
+#       the project's version (CMakeLists.txt) is the upstream version of
+#       the changelog's newest entry (debian/changelog, which dpkg reads)
+#   check_agree.sh --license FILE --copyright FILE
+#       the licence Debian's copyright file quotes, and its copyright
+#       line, are those of LICENSE, word for word
+# shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
+. "$(dirname "$0")/lib.sh"
+options version changelog license copyright -- "$@"
+
+if [ -n "$opt_version" ]; then
+  required changelog
+  # "source (upstream-revision) distribution; ..."
+  upstream=$(sed -n '1s/^[a-z0-9.+-]* (\(.*\)-[^-)]*) .*/\1/p' "$opt_changelog")
+  expect "the changelog's upstream version" "$opt_version" "$upstream"
+  finish "the project's version is the changelog's"
+fi
+
+required license copyright
+# LICENSE: a title, the copyright line, then the licence's paragraphs.
+holder=$(sed '/^$/d' "$opt_license" | sed -n '2s/^Copyright (c) //p')
+licence=$(sed '/^$/d' "$opt_license" | sed '1,2d' | tr '\n' ' ' | sed 's/ $//')
+# debian/copyright: the Files paragraph's Copyright field, and the text
+# under the last License field, its lines indented by one space and its
+# empty lines written " .".
+stated_holder=$(sed -n 's/^Copyright: //p' "$opt_copyright" | head -n 1)
+quoted=$(awk '/^License: [^ ]+$/ { text = ""; inside = 1; next }
+  inside && /^ / { line = substr($0, 2); if (line != ".") text = text (text == "" ? "" : " ") line; next }
+  { inside = 0 }
+  END { print text }' "$opt_copyright")
+expect "the copyright holder debian/copyright names" "$holder" "$stated_holder"
+if [ "$quoted" = "$licence" ]; then
+  pass "debian/copyright quotes LICENSE's licence word for word"
+else
+  fail "debian/copyright's licence is not LICENSE's:
+  [$quoted]
+  [$licence]"
+fi
+finish "the licence is LICENSE's wherever it is stated"

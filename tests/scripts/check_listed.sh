@@ -1,0 +1,16 @@
+#!/bin/sh
+# Checks that a list of names, one a line ("#" lines are comments), holds
+# each of the names given: that the one line which installs what the tests
+# need installs every package a test or the build may ask for.
+#
+#   check_listed.sh --list FILE --name NAME...
+# shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
+. "$(dirname "$0")/lib.sh"
+options list name -- "$@"
+required list name
+what=$(basename "$opt_list")
+missing=$(printf '%s\n' "$opt_name" | while read -r name; do
+  grep -qxF "$name" "$opt_list" || printf '%s\n' "$name"
+done | sorted_words)
+expect "packages asked for that $what leaves out" "" "$missing"
+finish "$what holds every package asked for"
