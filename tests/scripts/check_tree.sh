@@ -3,7 +3,7 @@
 # file against the file lists kept in the repository: every listed file is
 # there, every listed link is a symbolic link to its target, and nothing
 # else is. In an installed tree every directory must be 0755 and every file
-# 0644; a package's own members are checked by check_freebsd_package.cmake.
+# 0644; a package's own members are checked by check_freebsd_package.sh.
 #
 #   check_tree.sh --tree DIR | --package FILE [--under PATH]
 #     --list FILE... --part PART... --library NAME... --expected DIR

@@ -34,18 +34,17 @@ endif()
 # debugger finds each routine in its source.
 set(shlibs)
 foreach(library IN LISTS libraries)
-  list(APPEND shlibs lib${library}.so.0${tree_package_TAG})
+  list(APPEND shlibs --shlib lib${library}.so.0${tree_package_TAG})
 endforeach()
-list(JOIN shlibs "," shlibs)
-set(package_options -DBSDTAR=${BSDTAR} -DVERSION=${PROJECT_VERSION} -DEPOCH=${changelog_epoch})
+set(package_options --version ${PROJECT_VERSION} --epoch ${changelog_epoch} --cmake ${CMAKE_COMMAND})
 add_tool_test(package.manifest TOOLS BSDTAR
-  COMMAND ${CMAKE_COMMAND} ${package_options} -DPACKAGE=${tree_package_FILE} -DNAME=${tree_package_NAME}
-    -DABI=${tree_package_ABI} -DARCH=${tree_package_ARCH} -DPREFIX=${tree_package_PREFIX}
-    -DSHLIBS=${shlibs} -DLDCONFIG=ON -P ${scripts}/check_freebsd_package.cmake)
+  COMMAND sh ${scripts}/check_freebsd_package.sh ${package_options} --package ${tree_package_FILE}
+    --name ${tree_package_NAME} --abi ${tree_package_ABI} --arch ${tree_package_ARCH}
+    --prefix ${tree_package_PREFIX} ${shlibs} --ldconfig yes)
 add_tool_test(package.debug_manifest TOOLS BSDTAR
-  COMMAND ${CMAKE_COMMAND} ${package_options} -DPACKAGE=${debug_package_FILE} -DNAME=${debug_package_NAME}
-    -DABI=${debug_package_ABI} -DARCH=${debug_package_ARCH} -DPREFIX=${debug_package_PREFIX}
-    -DDEPENDS=${tree_package_NAME} -P ${scripts}/check_freebsd_package.cmake)
+  COMMAND sh ${scripts}/check_freebsd_package.sh ${package_options} --package ${debug_package_FILE}
+    --name ${debug_package_NAME} --abi ${debug_package_ABI} --arch ${debug_package_ARCH}
+    --prefix ${debug_package_PREFIX} --depends ${tree_package_NAME})
 add_tool_test(package.tree TOOLS BSDTAR
   COMMAND sh ${scripts}/check_tree.sh --package ${tree_package_FILE} --under ${relative_prefix}
     ${tree_list_options})
