@@ -26,16 +26,16 @@ set(CMAKE_SYSTEM_PROCESSOR i386)
 # The compilers and the linker are found once, by full path, and used by it;
 # a build that adds this one as a part of its own passes them in.
 include(${CMAKE_CURRENT_LIST_DIR}/../FreeBSDCompilers.cmake)
-if(NOT FREEBSD_COMPILERS_FOUND)
-  message(FATAL_ERROR "${FREEBSD_COMPILERS_MISSING}")
+if(NOT FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_FOUND)
+  message(FATAL_ERROR "${FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_MISSING}")
 endif()
-set(CMAKE_C_COMPILER ${FREEBSD_CLANG})
-set(CMAKE_CXX_COMPILER ${FREEBSD_CLANGXX})
+set(CMAKE_C_COMPILER ${FASTPIX_HOSTCAPS_FREEBSD_CLANG})
+set(CMAKE_CXX_COMPILER ${FASTPIX_HOSTCAPS_FREEBSD_CLANGXX})
 set(freebsd_target i386-unknown-freebsd${CMAKE_SYSTEM_VERSION})
 set(CMAKE_C_COMPILER_TARGET ${freebsd_target})
 set(CMAKE_CXX_COMPILER_TARGET ${freebsd_target})
 foreach(kind EXE SHARED MODULE)
-  set(CMAKE_${kind}_LINKER_FLAGS_INIT --ld-path=${FREEBSD_LLD})
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT --ld-path=${FASTPIX_HOSTCAPS_FREEBSD_LLD})
 endforeach()
 
 set(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT "" CACHE PATH

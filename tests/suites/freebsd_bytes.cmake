@@ -5,9 +5,9 @@
 set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
 
 include(${PROJECT_SOURCE_DIR}/cmake/FreeBSDCompilers.cmake)
-if(NOT FREEBSD_COMPILERS_FOUND)
+if(NOT FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_FOUND)
   foreach(test loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test)
-    add_skipped_test(freebsd_bytes.${test} "${FREEBSD_COMPILERS_MISSING}")
+    add_skipped_test(freebsd_bytes.${test} "${FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_MISSING}")
   endforeach()
   return()
 endif()
@@ -19,9 +19,9 @@ ExternalProject_Add(freebsd_i386_libraries
   BINARY_DIR ${freebsd_build}
   CMAKE_ARGS
     -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/freebsd-i386.cmake
-    -DFREEBSD_CLANG=${FREEBSD_CLANG}
-    -DFREEBSD_CLANGXX=${FREEBSD_CLANGXX}
-    -DFREEBSD_LLD=${FREEBSD_LLD}
+    -DFASTPIX_HOSTCAPS_FREEBSD_CLANG=${FASTPIX_HOSTCAPS_FREEBSD_CLANG}
+    -DFASTPIX_HOSTCAPS_FREEBSD_CLANGXX=${FASTPIX_HOSTCAPS_FREEBSD_CLANGXX}
+    -DFASTPIX_HOSTCAPS_FREEBSD_LLD=${FASTPIX_HOSTCAPS_FREEBSD_LLD}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DBUILD_TESTING=OFF
   BUILD_ALWAYS ON
