@@ -1,7 +1,8 @@
 # The files the build reads when it is configured are files it depends on:
 # editing one and building configures the build again, so that nothing
 # derived from them is stale.
-set(configure_read --file debian/changelog --file tests/expected/install.layouts)
+set(configure_read --file debian/changelog --file tests/expected/install.layouts
+  --file tests/expected/fastpix.exports)
 foreach(library IN LISTS libraries)
   get_target_property(export_map ${library} FASTPIX_HOSTCAPS_EXPORT_MAP)
   file(RELATIVE_PATH export_map ${PROJECT_SOURCE_DIR} ${export_map})
