@@ -69,9 +69,8 @@ function(add_debian_packages)
   foreach(arch IN LISTS architectures)
     set(out ${PROJECT_BINARY_DIR}/${arch})
     add_custom_target(debian_${arch} ALL
-      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_OPTIONS=parallel=4
-        sh ${sbuild} binary --dsc ${dsc} --distribution ${distribution}
-          --suite ${suite} --arch ${arch} --out ${out} ${with_source}
+      COMMAND sh ${sbuild} binary --dsc ${dsc} --distribution ${distribution}
+        --suite ${suite} --arch ${arch} --out ${out} ${with_source}
       COMMENT "Building the ${arch} packages for ${suite} with sbuild"
       VERBATIM)
     add_dependencies(debian_${arch} debian_source)

@@ -107,6 +107,13 @@ case $what in
     arch=$(option arch "$@")
     out=$(option out "$@")
     "$0" chroot --suite "$suite" --arch "$arch" >/dev/null
+    # The build uses this machine's processors, unless the caller's
+    # DEB_BUILD_OPTIONS say how many; sbuild passes them into the chroot.
+    case " ${DEB_BUILD_OPTIONS:-} " in
+      *" parallel="*) ;;
+      *) DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)" ;;
+    esac
+    export DEB_BUILD_OPTIONS
     with_source=--no-source
     if flag with-source "$@"; then with_source=--source; fi
     mkdir -p "$out"

@@ -17,6 +17,6 @@ if cmp -s "$opt_baseline" "$scratch/now.abi"; then
   pass "$opt_baseline is what the build writes"
 else
   diff -u "$opt_baseline" "$scratch/now.abi" | sed 's/^/  /'
-  fail "$opt_baseline is not what the build writes: regenerate it (the abi-baselines target) and commit it"
+  fail "$opt_baseline is not what the build writes: regenerate it (sh abi/remake.sh) and commit it"
 fi
 finish "the baseline $(basename "$opt_baseline")"

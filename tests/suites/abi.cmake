@@ -45,7 +45,7 @@ foreach(library IN LISTS libraries)
   else()
     set(reason "needs abi/${FASTPIX_HOSTCAPS_PLATFORM_KEY}/${toolset}/lib${library}.so.0.abi, \
 the baseline of this compiler and libabigail: check the ABI against another toolset's baseline, \
-then write it with the abi-baselines target")
+then write it with abi/remake.sh")
     add_skipped_test(abi.${library} "${reason}")
     add_skipped_test(abi.${library}.baseline "${reason}")
   endif()
