@@ -10,7 +10,7 @@
 # the source package of the tree (made by SBUILD_SH, packaging/sbuild.sh),
 # built by dpkg-buildpackage into its binary packages, without its tests.
 # The builds see a copy of the source tree as git lists it, without its
-# build/ and .git/ (cmake/CopySource.cmake; git is --git, if given). Variations
+# build trees and .git/ (cmake/CopySource.cmake; git is --git, if given). Variations
 # that need root or a file system of their own (file ordering, domain and
 # host names, user and group, kernel) are left out. reprotest is
 # $REPROTEST; diffoscope and faketime are found on the PATH.
