@@ -13,13 +13,13 @@ required cmake
 scratch_dir
 umask 022
 tree=$scratch/tree
-mkdir -p "$tree/lib" "$tree/debian/tests" "$tree/work" "$tree/build/default" \
+mkdir -p "$tree/lib" "$tree/debian/tests" "$tree/docs" "$tree/build/default" \
   "$tree/obj-x86_64-linux-gnu/tests" "$tree/.git"
-for file in CMakeLists.txt .hidden lib/a.c debian/tests/control work/note \
+for file in CMakeLists.txt .hidden lib/a.c debian/tests/control docs/note \
     build/default/CMakeCache.txt obj-x86_64-linux-gnu/CMakeCache.txt obj-x86_64-linux-gnu/made .git/HEAD; do
   echo "$file" >"$tree/$file"
 done
-sources=".hidden CMakeLists.txt debian/tests/control lib/a.c work/note"
+sources=".hidden CMakeLists.txt debian/tests/control docs/note lib/a.c"
 
 # copied_to DESTINATION: the files the copy holds, one line.
 copied_to() {
@@ -29,6 +29,6 @@ copied_to() {
 }
 expect_words "a copy outside the tree" "$sources" "$(copied_to "$scratch/copy")"
 expect_words "a copy in the tree's build tree" "$sources" "$(copied_to "$tree/obj-x86_64-linux-gnu/tests/copy")"
-expect_words "a copy elsewhere in the tree" "$sources" "$(copied_to "$tree/work/copy")"
+expect_words "a copy elsewhere in the tree" "$sources" "$(copied_to "$tree/docs/copy")"
 expect "each copy has the tree's content" "lib/a.c" "$(cat "$scratch/copy/lib/a.c")"
 finish "a tree without git is copied as its sources alone"
