@@ -1,34 +1,57 @@
 #!/bin/sh
-# Shows what cmake/CopySource.cmake copies from a tree that is not a git
-# repository, as an unpacked source package is: every source file, but no
-# build tree (build/, or a directory at the top that holds a
-# CMakeCache.txt, as debhelper's obj-<triplet>/), no .git/, and never the
-# copy itself when it is made inside the tree.
+# Shows what cmake/CopySource.cmake copies: every source file, but no build
+# tree (build/, or a directory at the top that holds a CMakeCache.txt, as
+# debhelper's obj-<triplet>/), no .git/, and never the copy itself when it
+# is made inside the tree; from a tree that is not a git repository, as an
+# unpacked source package is, and, with --git, from a repository in which
+# the build trees are neither tracked nor ignored.
 #
-#   check_copy_source.sh --cmake FILE
+#   check_copy_source.sh --cmake FILE [--git FILE]
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options cmake -- "$@"
+options cmake git -- "$@"
 required cmake
 scratch_dir
 umask 022
-tree=$scratch/tree
-mkdir -p "$tree/lib" "$tree/debian/tests" "$tree/docs" "$tree/build/default" \
-  "$tree/obj-x86_64-linux-gnu/tests" "$tree/.git"
-for file in CMakeLists.txt .hidden lib/a.c debian/tests/control docs/note \
-    build/default/CMakeCache.txt obj-x86_64-linux-gnu/CMakeCache.txt obj-x86_64-linux-gnu/made .git/HEAD; do
-  echo "$file" >"$tree/$file"
-done
 sources=".hidden CMakeLists.txt debian/tests/control docs/note lib/a.c"
+built="build/default/CMakeCache.txt obj-x86_64-linux-gnu/CMakeCache.txt obj-x86_64-linux-gnu/made"
 
-# copied_to DESTINATION: the files the copy holds, one line.
-copied_to() {
-  "$opt_cmake" -DSOURCE="$tree" -DDESTINATION="$1" -DSTAMP="$scratch/stamp" \
-    -P "$(dirname "$0")/../../cmake/CopySource.cmake" || fail "CopySource fails for $1"
-  (cd "$1" && find . -type f | sed 's|^\./||' | sorted_words)
+# make_tree DIR: the sources and two build trees.
+make_tree() {
+  for file in $sources $built; do
+    mkdir -p "$1/$(dirname "$file")"
+    echo "$file" >"$1/$file"
+  done
 }
-expect_words "a copy outside the tree" "$sources" "$(copied_to "$scratch/copy")"
-expect_words "a copy in the tree's build tree" "$sources" "$(copied_to "$tree/obj-x86_64-linux-gnu/tests/copy")"
-expect_words "a copy elsewhere in the tree" "$sources" "$(copied_to "$tree/docs/copy")"
-expect "each copy has the tree's content" "lib/a.c" "$(cat "$scratch/copy/lib/a.c")"
-finish "a tree without git is copied as its sources alone"
+# copied_to TREE DESTINATION: the files the copy holds, one line; the copy
+# is made with $git, if set.
+copied_to() {
+  "$opt_cmake" -DSOURCE="$1" -DDESTINATION="$2" -DSTAMP="$scratch/stamp" -DGIT="$git" \
+    -P "$(dirname "$0")/../../cmake/CopySource.cmake" || fail "CopySource fails for $2"
+  (cd "$2" && find . -type f | sed 's|^\./||' | sorted_words)
+}
+# expect_copies TREE WHAT: copies to three places hold the sources alone.
+expect_copies() {
+  expect_words "$2, a copy outside the tree" "$sources" "$(copied_to "$1" "$scratch/copy")"
+  expect "$2, the copy's content" "lib/a.c" "$(cat "$scratch/copy/lib/a.c")"
+  expect_words "$2, a copy in the tree's build tree" "$sources" \
+    "$(copied_to "$1" "$1/obj-x86_64-linux-gnu/tests/copy")"
+  expect_words "$2, a copy elsewhere in the tree" "$sources" "$(copied_to "$1" "$1/docs/copy")"
+  rm -rf "$1/docs/copy" "$1/obj-x86_64-linux-gnu/tests"
+}
+
+git=""
+make_tree "$scratch/plain"
+mkdir "$scratch/plain/.git" && echo ref >"$scratch/plain/.git/HEAD"
+expect_copies "$scratch/plain" "without git"
+if [ -n "$opt_git" ]; then
+  git=$opt_git
+  make_tree "$scratch/repository"
+  # shellcheck disable=SC2086 # one path a word
+  (cd "$scratch/repository" && "$opt_git" -c init.defaultBranch=main init -q && "$opt_git" add -- $sources) ||
+    fail "cannot make a repository"
+  expect_copies "$scratch/repository" "from git"
+else
+  echo "note: no --git, so the copy from a repository is not shown"
+fi
+finish "a copy of the tree holds its sources alone"

@@ -31,5 +31,5 @@ add_test(NAME sources.version
 add_test(NAME sources.licence
   COMMAND sh ${scripts}/check_agree.sh --license ${PROJECT_SOURCE_DIR}/LICENSE
     --copyright ${PROJECT_SOURCE_DIR}/debian/copyright)
-add_test(NAME sources.copy_without_git
-  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND})
+add_test(NAME sources.copy
+  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND} --git "${GIT}")
