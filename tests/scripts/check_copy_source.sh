@@ -2,8 +2,8 @@
 # Shows what cmake/CopySource.cmake copies: every source file, but no build
 # tree (build/, or a directory at the top that holds a CMakeCache.txt, as
 # debhelper's obj-<triplet>/), no .git/, and never the copy itself when it
-# is made inside the tree; from a tree that is not a git repository, as an
-# unpacked source package is, and, with --git, from a repository in which
+# is made inside the tree: from a tree that is not a git repository, as an
+# unpacked source package is, or, with --git, from a repository in which
 # the build trees are neither tracked nor ignored.
 #
 #   check_copy_source.sh --cmake FILE [--git FILE]
@@ -37,21 +37,19 @@ expect_copies() {
   expect_words "$2, a copy in the tree's build tree" "$sources" \
     "$(copied_to "$1" "$1/obj-x86_64-linux-gnu/tests/copy")"
   expect_words "$2, a copy elsewhere in the tree" "$sources" "$(copied_to "$1" "$1/docs/copy")"
-  rm -rf "$1/docs/copy" "$1/obj-x86_64-linux-gnu/tests"
 }
 
-git=""
-make_tree "$scratch/plain"
-mkdir "$scratch/plain/.git" && echo ref >"$scratch/plain/.git/HEAD"
-expect_copies "$scratch/plain" "without git"
-if [ -n "$opt_git" ]; then
-  git=$opt_git
-  make_tree "$scratch/repository"
-  # shellcheck disable=SC2086 # one path a word
-  (cd "$scratch/repository" && "$opt_git" -c init.defaultBranch=main init -q && "$opt_git" add -- $sources) ||
-    fail "cannot make a repository"
-  expect_copies "$scratch/repository" "from git"
-else
-  echo "note: no --git, so the copy from a repository is not shown"
+if [ -z "$opt_git" ]; then
+  git=""
+  make_tree "$scratch/plain"
+  mkdir "$scratch/plain/.git" && echo ref >"$scratch/plain/.git/HEAD"
+  expect_copies "$scratch/plain" "without git"
+  finish "a copy of a tree without git holds its sources alone"
 fi
-finish "a copy of the tree holds its sources alone"
+git=$opt_git
+make_tree "$scratch/repository"
+# shellcheck disable=SC2086 # one path a word
+(cd "$scratch/repository" && "$git" -c init.defaultBranch=main init -q && "$git" add -- $sources) ||
+  fail "cannot make a repository"
+expect_copies "$scratch/repository" "from git"
+finish "a copy of a repository holds its sources alone"

@@ -32,4 +32,6 @@ add_test(NAME sources.licence
   COMMAND sh ${scripts}/check_agree.sh --license ${PROJECT_SOURCE_DIR}/LICENSE
     --copyright ${PROJECT_SOURCE_DIR}/debian/copyright)
 add_test(NAME sources.copy
-  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND} --git "${GIT}")
+  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND})
+add_tool_test(sources.copy_from_git TOOLS GIT
+  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND} --git ${GIT})
