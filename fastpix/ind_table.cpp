@@ -1,5 +1,5 @@
 // The index table: the one piece of state the library keeps.
-#include <string.h>
+#include <stddef.h>
 
 #include "fastpix.h"
 
@@ -11,26 +11,28 @@ alignas(64) unsigned char ind_table[FASTPIX_IND_TABLE_SIZE];
 
 }  // namespace
 
-// The result is the table's own address, never memcpy's, even where a client
-// interposes a memcpy of its own that returns something else. A compiler
-// that knows memcpy as a builtin may return memcpy's result instead, since
-// it is the destination: here the copy is no builtin. GCC can say so only for
-// the whole file (-fno-builtin-memcpy, see CMakeLists.txt); clang says so for
-// this function, which keeps the C library's declaration of memcpy out of the
-// debug information, so that it is the same whichever C library's headers
-// the build sees.
+// The C library's memcpy, which a client may interpose, under a name of our
+// own. A compiler knows memcpy by that name: it may expand the copy inline,
+// check it (fortified, with any -D_FORTIFY_SOURCE, however it reaches the
+// preprocessor) or return memcpy's result for the table's address. Under
+// another name it knows none of that, and <string.h> is not needed. Clang
+// still sees the symbol name and is told for this function alone; doing so
+// keeps the declaration the same whichever C library the build sees.
+extern "C" void *copy_bytes(void *destination, const void *source, size_t size) __asm__("memcpy");
 #if defined(__clang__)
 #define COPY_WITHOUT_BUILTIN_MEMCPY __attribute__((no_builtin("memcpy")))
 #else
 #define COPY_WITHOUT_BUILTIN_MEMCPY
 #endif
 
+// The result is the table's own address, never memcpy's, even where a client
+// interposes a memcpy of its own that returns something else.
 extern "C" COPY_WITHOUT_BUILTIN_MEMCPY void *MMX_ind_setup_table(const void *source) {
   // memcpy from a null source would fault, and one over the table's own
   // bytes is undefined: neither copies anything.
   if (source == nullptr || source == ind_table) {
     return ind_table;
   }
-  memcpy(ind_table, source, sizeof ind_table);
+  copy_bytes(ind_table, source, sizeof ind_table);
   return ind_table;
 }

@@ -1,6 +1,7 @@
 /* The one declaration of the C library's string functions that the
- * libraries use. Together with the compiler's own freestanding headers
- * (stddef.h) it is the whole of the system root for the cross-build. */
+ * stand-in libc.so.7 defines (memcpy.c). Together with the compiler's own
+ * freestanding headers (stddef.h) it is the whole of the system root for
+ * the cross-build; the libraries themselves include none of it. */
 #ifndef _STRING_H_
 #define _STRING_H_
 
