@@ -9,6 +9,10 @@
 
 static int check_failures;
 
+/* Fails the client, with a message, if it is still running a minute later
+ * (time_limit.c): each client calls it first. */
+void check_time_limit(void);
+
 static void check_failed(const char *file, int line, const char *what, const char *name) {
   fprintf(stderr, "%s:%d: %s%s%s\n", file, line, name ? name : "", name ? ": " : "", what);
   check_failures++;

@@ -69,6 +69,8 @@ int main(void) {
   struct old_call old_setup = { (void (*)(void))MMX_ind_setup_table, block, fill_block, copied_block,
                                 &setup };
 
+  check_time_limit();
+
   /* Closing first needs no earlier open: these are the process's first calls. */
   MMX_close();
   MMX_close_image();

@@ -17,6 +17,8 @@ int main(void) {
   size_t i;
   int call;
 
+  check_time_limit();
+
   /* The process's first questions come in the order least likely to be
    * assumed: SSE before MMX, both before the class. */
   CHECK(Get_XMM() == 0);

@@ -30,6 +30,8 @@ int main(void) {
   unsigned char *table;
   size_t i;
 
+  check_time_limit();
+
   /* A null source reports the table without touching it. */
   table = MMX_ind_setup_table(NULL);
   CHECK(table != NULL);

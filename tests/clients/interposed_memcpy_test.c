@@ -34,7 +34,10 @@ void *memcpy(void *restrict destination, const void *restrict source, size_t siz
 
 int main(void) {
   static unsigned char block[FASTPIX_IND_TABLE_SIZE];
-  unsigned char *table = MMX_ind_setup_table(NULL);
+  unsigned char *table;
+
+  check_time_limit();
+  table = MMX_ind_setup_table(NULL);
   CHECK(table_copies == 0);
 
   /* One copy, made by the client's memcpy, and the table's address. */

@@ -36,6 +36,8 @@ int main(int argc, char **argv) {
   void *library;
   setup_fn *setup;
 
+  check_time_limit();
+
   if (argc != 2) {
     fprintf(stderr, "usage: %s LIBFASTPIX\n", argv[0]);
     return 2;

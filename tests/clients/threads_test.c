@@ -49,6 +49,8 @@ static void *client_thread(void *arg) {
 int main(void) {
   pthread_t threads[THREADS];
   size_t t;
+
+  check_time_limit();
   for (t = 0; t < THREADS; t++) {
     CHECK(pthread_create(&threads[t], NULL, client_thread, (void *)t) == 0);
   }
