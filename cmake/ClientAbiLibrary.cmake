@@ -1,8 +1,11 @@
 # add_client_abi_library(<name> EXPORT_MAP <file> PUBLIC_HEADER <file>
-#                        MANUAL <page.3> DESCRIPTION <text> SOURCES <file>...)
+#                        MANUAL <page.3> DESCRIPTION <text> [IMPORTS_MEMCPY]
+#                        SOURCES <file>...)
 #
 # Builds lib<name>.so.0 to the binary contract a client links against, with
-# the settings of client_abi_settings(), names it <name>::<name> in the build
+# the settings of client_abi_settings(), checks each file it links against
+# that contract (check_linked_library(): the export list, and no import but
+# memcpy where IMPORTS_MEMCPY says so), names it <name>::<name> in the build
 # tree as an installed package does, and adds <name> to the global property
 # FASTPIX_HOSTCAPS_LIBRARIES, the one list of the project's libraries. The
 # target records its export list and its manual page, each by its full path,
@@ -16,7 +19,14 @@
 # CMake package <name>::<name> and <name>.pc.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
+include(CheckLinkerFlag)
 include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckLinkedLibrary.cmake)
+refuse_contract_breaking_flags()
+# Packed relative relocations need a C library that reads them (glibc 2.36
+# and later, which the linker then asks for by a version): a linker that
+# packs them when told to is told not to.
+check_linker_flag(CXX LINKER:-z,nopack-relative-relocs FASTPIX_HOSTCAPS_LINKER_UNPACKS)
 
 # read_export_map(<file> <variable>)
 #
@@ -35,18 +45,28 @@ endfunction()
 # export list is the whole interface, calls inside the library bind inside
 # it, nothing runs at load, and the only library it needs is the C library.
 # The benchmark's yardstick library is built with them too.
+#
+# A packager's flags come first on each compile and link line, and the
+# last of two flags that disagree wins: these come after them, those of the
+# link after the objects, where no packager's link flag follows.
 function(client_abi_settings target export_map)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${export_map})
   # Nothing the libraries need lives in the build tree.
   set_property(TARGET ${target} PROPERTY SKIP_BUILD_RPATH ON)
   # Debug information describes the interface for the ABI checks and goes
-  # into the debug packages; installs and packages strip it. It names each
+  # into the debug packages; a stripped install leaves it out. It names each
   # source by its path in the project, from a compilation directory of ".",
   # so that the same sources give the same bytes wherever they are built and
   # a debugger finds them from the project's root (the last matching map
   # applies: the build tree may lie inside the source tree).
+  #
+  # Code generated at link time (-flto) is generated with the link's flags,
+  # not these: the objects are made as machine code. The stack protector
+  # would import its failure handler from the C library. memcpy is called
+  # through its PLT slot (-fno-plt would bind it through the GOT instead).
   target_compile_options(${target} PRIVATE -Wall -Wextra
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>
+    -fno-lto -fno-stack-protector -fplt
     -g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/="
     "-ffile-prefix-map=${CMAKE_CURRENT_BINARY_DIR}=."
     # GCC writes .debug_aranges, by which elfutils' tools (eu-addr2line,
@@ -63,10 +83,6 @@ function(client_abi_settings target export_map)
 
   target_link_options(${target} PRIVATE
     "LINKER:--version-script=${export_map}"
-    LINKER:-Bsymbolic
-    LINKER:-z,relro
-    LINKER:-z,now
-    LINKER:-z,noexecstack
     # What debuggers and debug packages match a stripped library by; GNU ld
     # on Debian adds it by default, lld only when asked.
     LINKER:--build-id=sha1
@@ -79,18 +95,22 @@ function(client_abi_settings target export_map)
     # the program only.
     target_link_options(${target} PRIVATE LINKER:-z,defs -nodefaultlibs)
   endif()
-  # The C library stays needed even by a library that calls nothing in it.
-  # --no-as-needed goes right before it, after the linker flags a packager
-  # passes (CMAKE_SHARED_LINKER_FLAGS, which may say --as-needed): the last
-  # one given wins.
-  set(keep_needed -Wl,--no-as-needed)
+  # The link settings a packager's flags may undo (-Bsymbolic-functions,
+  # -z lazy, -z norelro, -z execstack, --as-needed, -z pack-relative-relocs)
+  # go after the objects, as link items, where they come last. The C library
+  # stays needed even by a library that calls nothing in it.
+  set(last_word -Wl,-Bsymbolic -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+  if(FASTPIX_HOSTCAPS_LINKER_UNPACKS)
+    list(APPEND last_word -Wl,-z,nopack-relative-relocs)
+  endif()
+  list(APPEND last_word -Wl,--no-as-needed)
   if(FASTPIX_HOSTCAPS_LIBC_STANDIN)
     # Linked by file, so that the installed package does not ask for the
     # stand-in by target.
     add_dependencies(${target} libc_standin)
-    target_link_libraries(${target} PRIVATE ${keep_needed} $<TARGET_FILE:libc_standin>)
+    target_link_libraries(${target} PRIVATE ${last_word} $<TARGET_FILE:libc_standin>)
   else()
-    target_link_libraries(${target} PRIVATE ${keep_needed} c)
+    target_link_libraries(${target} PRIVATE ${last_word} c)
   endif()
 endfunction()
 
@@ -111,7 +131,7 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install_directory_modes)
 
 function(add_client_abi_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "IMPORTS_MEMCPY" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")
   set(export_map ${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPORT_MAP})
   set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_LIBRARIES ${name})
   set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE $<TARGET_FILE:${name}>)
@@ -145,6 +165,15 @@ function(add_client_abi_library name)
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${name} COMPONENT ${name}_dev)
 
   read_export_map(${export_map} exports)
+  # A sanitizer build links its runtime into the library: it is no library
+  # to give a client.
+  if(NOT FASTPIX_HOSTCAPS_SANITIZE)
+    if(arg_IMPORTS_MEMCPY)
+      check_linked_library(${name} EXPORTS ${exports} IMPORTS_MEMCPY)
+    else()
+      check_linked_library(${name} EXPORTS ${exports})
+    endif()
+  endif()
   set(page ${CMAKE_CURRENT_SOURCE_DIR}/${arg_MANUAL})
   install_manual_page(${page} TARGET page_target COMPONENT ${name}_dev LINKS ${exports})
   set_target_properties(${name} PROPERTIES

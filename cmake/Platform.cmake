@@ -46,3 +46,19 @@ function(platform_facts prefix)
   endforeach()
   message(FATAL_ERROR "No platform ${arg_KEY}${arg_DEBIAN_ARCH}${arg_SYSTEM} ${arg_BITS} in cmake/Platform.cmake")
 endfunction()
+
+# expect_target_platform(<prefix>)
+#
+# A build whose toolchain file names the platform it builds for, in
+# FASTPIX_HOSTCAPS_TARGET_PLATFORM (or a build given it, as the flags tests
+# give theirs), stops when the compiler builds for another: packager's flags
+# that replace the toolchain's (-m32) would make other libraries than asked.
+function(expect_target_platform prefix)
+  if(FASTPIX_HOSTCAPS_TARGET_PLATFORM AND NOT FASTPIX_HOSTCAPS_TARGET_PLATFORM STREQUAL ${prefix}_KEY)
+    math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+    message(FATAL_ERROR "This build is for ${FASTPIX_HOSTCAPS_TARGET_PLATFORM}, but the compiler, \
+with the flags given, makes ${bits}-bit code for ${${prefix}_KEY} \
+(CMAKE_C_FLAGS: ${CMAKE_C_FLAGS}; CMAKE_CXX_FLAGS: ${CMAKE_CXX_FLAGS}). \
+Pass flags in CFLAGS and CXXFLAGS, which add to the toolchain's, not in CMAKE_C_FLAGS, which replaces them.")
+  endif()
+endfunction()

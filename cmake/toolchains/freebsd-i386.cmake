@@ -22,6 +22,8 @@ if(NOT CMAKE_SYSTEM_VERSION MATCHES "^[1-9][0-9]*\\.[0-9]+$")
   message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_RELEASE is ${CMAKE_SYSTEM_VERSION}: not a FreeBSD release (14.2)")
 endif()
 set(CMAKE_SYSTEM_PROCESSOR i386)
+# What the build checks that the compiler makes (expect_target_platform()).
+set(FASTPIX_HOSTCAPS_TARGET_PLATFORM freebsd-i386)
 
 # The compilers and the linker are found once, by full path, and used by it;
 # a build that adds this one as a part of its own passes them in.

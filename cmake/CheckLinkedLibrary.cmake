@@ -1,0 +1,37 @@
+# check_linked_library(<target> EXPORTS <name>... [IMPORTS_MEMCPY])
+#
+# Each time <target> is linked, reads the linked file and checks the binary
+# contract a client relies on (check_library.sh), against what the build
+# states apart from the file: the soname lib<name>.so.<SOVERSION>, the
+# exports, the one import memcpy where it is allowed, in the version the
+# platform's C library defines it in, the platform's ELF class, machine, OS/ABI and C library
+# (Platform.cmake), and on i386 code for a processor without MMX, SSE or x87.
+# A library that breaks a point is moved aside, and the build fails, naming
+# each point and the packager's flags known to break it. It is part of every
+# build, tests or none; readelf and objdump are CMake's own.
+set(FASTPIX_HOSTCAPS_CHECK_LIBRARY ${CMAKE_CURRENT_LIST_DIR}/check_library.sh)
+function(check_linked_library target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "IMPORTS_MEMCPY" "" "EXPORTS")
+  foreach(tool READELF OBJDUMP)
+    if(NOT CMAKE_${tool})
+      message(FATAL_ERROR "No ${tool} found (CMAKE_${tool}): the build reads every library it links \
+with readelf and objdump (Debian: binutils).")
+    endif()
+  endforeach()
+  get_target_property(soversion ${target} SOVERSION)
+  set(options --library $<TARGET_FILE:${target}> --soname lib${target}.so.${soversion}
+    --class ${FASTPIX_HOSTCAPS_PLATFORM_CLASS} --machine ${FASTPIX_HOSTCAPS_PLATFORM_MACHINE}
+    --osabi ${FASTPIX_HOSTCAPS_PLATFORM_OSABI} --needed ${FASTPIX_HOSTCAPS_PLATFORM_LIBC} --build yes)
+  foreach(name IN LISTS arg_EXPORTS)
+    list(APPEND options --export ${name})
+  endforeach()
+  if(arg_IMPORTS_MEMCPY)
+    list(APPEND options --import memcpy@${FASTPIX_HOSTCAPS_PLATFORM_MEMCPY_VERSION})
+  endif()
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  string(JOIN " " flags ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_SHARED_LINKER_FLAGS})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env READELF=${CMAKE_READELF} OBJDUMP=${CMAKE_OBJDUMP} LC_ALL=C
+      sh ${FASTPIX_HOSTCAPS_CHECK_LIBRARY} ${options} --flags "${flags}"
+    VERBATIM)
+endfunction()
