@@ -16,6 +16,10 @@
 set(FASTPIX_HOSTCAPS_TOOLS
   READELF               readelf             binutils            llvm-readelf        base
   OBJDUMP               objdump             binutils            objdump             base
+  GCC                   gcc                 gcc                 -                   -
+  GXX                   g++                 g++                 -                   -
+  CLANG                 clang               clang               clang               base
+  CLANGXX               clang++             clang               clang++             base
   EU_ELFLINT            eu-elflint          elfutils            -                   -
   EU_ADDR2LINE          eu-addr2line        elfutils            eu-addr2line        elfutils
   ABIDIFF               abidiff             abigail-tools       -                   -
