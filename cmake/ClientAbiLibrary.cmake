@@ -71,7 +71,11 @@ function(client_abi_settings target export_map)
     "-ffile-prefix-map=${CMAKE_CURRENT_BINARY_DIR}=."
     # GCC writes .debug_aranges, by which elfutils' tools (eu-addr2line,
     # eu-stack) find the source of an address; clang only when asked.
-    $<$<CXX_COMPILER_ID:Clang>:-gdwarf-aranges>)
+    $<$<CXX_COMPILER_ID:Clang>:-gdwarf-aranges>
+    # GCC folds routines of identical bodies into one, and the debug
+    # information of the others then gives their types to no address: the
+    # ABI check would not see them.
+    $<$<CXX_COMPILER_ID:GNU>:-fno-ipa-icf>)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # The client is told that the processor has neither MMX nor SSE, so the
     # 32-bit code must run on such a processor: no MMX, SSE or x87

@@ -1,20 +1,21 @@
-# The libraries' ABI, types and all, against the baselines in abi/<arch>/,
-# and eu-elflint over the built files.
+# The libraries' ABI, types and all, against the baselines in abi/, and
+# eu-elflint over the built files.
 #
-# After a deliberate change (a soname bump or an added routine, never to make
-# a test pass), regenerate the baselines with
-#   cmake --build <build dir> --target abi-baselines
-# and commit the result with the change.
+# abi/<platform>/lib<name>.so.0.abi is the ABI as abidw writes it, types of
+# parameters and results included, once for each platform, whatever the
+# compiler. abi.<name> compares the build with it (abidiff), and fails on
+# any change of a type, an added or removed routine too: another compiler,
+# or another libabigail that reads the baseline's format, describes the same
+# ABI, so an unchanged one passes under each. The baselines are written by
+# the oldest libabigail that builds these libraries, Debian 12's, whose
+# format every later release reads; abi/toolset names that toolset, the
+# compiler and libabigail, and a build of that toolset also checks that
+# each baseline is what it writes now (abi.<name>.baseline), so that a
+# deliberate change carries no unrelated difference.
 #
-# A baseline is the ABI in the words of the toolset that wrote it: another
-# compiler describes the same types in other DWARF, and each libabigail
-# release writes its own format (2.2, Debian 12's, without hashes; 2.6,
-# Debian 13's, with them). So each toolset that builds the libraries, the
-# compiler's major version and libabigail's, has baselines of its own in
-# abi/<platform>/<compiler>-<major>.abigail-<version>/. abi.<name> compares
-# the build with its toolset's baseline, and abi.<name>.baseline fails,
-# naming the file, when that baseline is not what the build writes now. A
-# toolset without baselines has both tests skipped, which fails under CI.
+# After a deliberate change (a soname bump or an added routine, never to
+# make a test pass), write them anew with sh abi/remake.sh and commit them
+# with the change.
 string(REGEX MATCH "^[0-9]+" compiler_major ${CMAKE_CXX_COMPILER_VERSION})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(compiler gcc)
@@ -28,8 +29,9 @@ if(ABIDW)
     set(abigail_version ${CMAKE_MATCH_1})
   endif()
 endif()
-set(toolset ${compiler}-${compiler_major}.abigail-${abigail_version})
-set(abi_dir ${PROJECT_SOURCE_DIR}/abi/${FASTPIX_HOSTCAPS_PLATFORM_KEY}/${toolset})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/abi/toolset)
+file(STRINGS ${PROJECT_SOURCE_DIR}/abi/toolset writer REGEX "^[a-z]")
+set(abi_dir ${PROJECT_SOURCE_DIR}/abi/${FASTPIX_HOSTCAPS_PLATFORM_KEY})
 set(abidw_options --no-corpus-path --no-comp-dir-path --no-show-locs)
 list(JOIN abidw_options " " abidw_option_words)
 
@@ -37,29 +39,12 @@ set(write_baselines)
 foreach(library IN LISTS libraries)
   set(baseline ${abi_dir}/lib${library}.so.0.abi)
   set(file $<TARGET_FILE:${library}::${library}>)
-  if(NOT ABIDW OR EXISTS ${baseline})
-    add_tool_test(abi.${library} TOOLS ABIDIFF COMMAND ${ABIDIFF} --no-show-locs ${baseline} ${file})
+  add_tool_test(abi.${library} TOOLS ABIDIFF COMMAND ${ABIDIFF} --no-show-locs ${baseline} ${file})
+  if("${compiler}-${compiler_major}.abigail-${abigail_version}" STREQUAL writer)
     add_tool_test(abi.${library}.baseline TOOLS ABIDW
       COMMAND sh ${scripts}/check_baseline.sh --baseline ${baseline} --library ${file}
         --abidw-options "${abidw_option_words}")
-  else()
-    set(reason "needs abi/${FASTPIX_HOSTCAPS_PLATFORM_KEY}/${toolset}/lib${library}.so.0.abi, \
-the baseline of this compiler and libabigail: check the ABI against another toolset's baseline, \
-then write it with abi/remake.sh")
-    add_skipped_test(abi.${library} "${reason}")
-    add_skipped_test(abi.${library}.baseline "${reason}")
   endif()
-  # The same ABI as each other toolset's whose format this libabigail reads.
-  file(GLOB others LIST_DIRECTORIES true RELATIVE ${abi_dir}/..
-    ${abi_dir}/../*.abigail-${abigail_version})
-  list(REMOVE_ITEM others ${toolset})
-  foreach(other IN LISTS others)
-    set(other_baseline ${abi_dir}/../${other}/lib${library}.so.0.abi)
-    if(EXISTS ${other_baseline})
-      add_tool_test(abi.${library}.as.${other} TOOLS ABIDIFF
-        COMMAND ${ABIDIFF} --no-show-locs ${other_baseline} ${file})
-    endif()
-  endforeach()
   list(APPEND write_baselines COMMAND ${ABIDW} ${abidw_options} --out-file ${baseline} ${file})
   add_tool_test(elflint.${library} TOOLS EU_ELFLINT COMMAND ${EU_ELFLINT} --gnu-ld ${file})
 endforeach()
@@ -67,5 +52,5 @@ add_custom_target(abi-baselines
   COMMAND ${CMAKE_COMMAND} -E make_directory ${abi_dir}
   ${write_baselines}
   DEPENDS ${libraries}
-  COMMENT "Writing the ABI baselines in abi/${FASTPIX_HOSTCAPS_PLATFORM_KEY}/${toolset}"
+  COMMENT "Writing the ABI baselines in abi/${FASTPIX_HOSTCAPS_PLATFORM_KEY}"
   VERBATIM)
