@@ -6,7 +6,7 @@ set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
 
 include(${PROJECT_SOURCE_DIR}/cmake/FreeBSDCompilers.cmake)
 if(NOT FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_FOUND)
-  foreach(test loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test)
+  foreach(test loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test load_by_soname)
     add_skipped_test(freebsd_bytes.${test} "${FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_MISSING}")
   endforeach()
   return()
