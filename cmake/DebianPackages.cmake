@@ -74,7 +74,12 @@ function(add_debian_packages)
       COMMENT "Building the ${arch} packages for ${suite} with sbuild"
       VERBATIM)
     add_dependencies(debian_${arch} debian_source)
-    set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE ${out}/${source}_${version}_${arch}.changes)
+    get_property(libraries GLOBAL PROPERTY FASTPIX_HOSTCAPS_LIBRARIES)
+    foreach(library IN LISTS libraries)
+      foreach(package lib${library}0 lib${library}-dev lib${library}0-dbgsym)
+        set_property(GLOBAL APPEND PROPERTY FASTPIX_HOSTCAPS_MADE ${out}/${package}_${version}_${arch}.deb)
+      endforeach()
+    endforeach()
     set(with_source)
   endforeach()
 

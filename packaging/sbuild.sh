@@ -18,7 +18,10 @@
 #                    [--with-source]
 #       the binary packages of ARCH, built in the chroot of SUITE, and a
 #       .changes for the changelog's distribution NAME naming them (and the
-#       source too, with --with-source), in --out
+#       source too, with --with-source), in --out; then sbuild runs Debian's
+#       QA on them, each of which must pass: the suite's own lintian, in the
+#       chroot, pedantic; autopkgtest, in an unshare testbed of the suite;
+#       and, as root, piuparts on the suite's piuparts base
 #   sbuild.sh mirror
 #       the Debian archive the chroots come from: apt's on this machine
 #
@@ -45,12 +48,33 @@ tarball() {
     if [ ! -s "$cache/$name" ]; then
       uri=$(mirror)
       [ -n "$uri" ] || { echo "apt names no Debian archive (apt-get update?)" >&2; exit 1; }
-      # mmdebstrap takes the format from the name's ending.
+      # mmdebstrap takes the format from the name's ending. The archive
+      # may serve a snapshot of unstable, whose Release file has expired:
+      # apt in its chroots does not hold that against it.
+      case $name in sid-* | unstable-*) set -- --aptopt='Acquire::Check-Valid-Until "false"' "$@" ;; esac
       mmdebstrap --quiet "$@" "$cache/part-$name" "$uri" >&2
       mv "$cache/part-$name" "$cache/$name"
     fi
   ) 9>"$cache/.$name.lock"
   printf '%s\n' "$cache/$name"
+}
+
+# user_namespaces: sbuild's unshare mode needs user namespaces, with a range
+# of subordinate ids for the user; says so, and how to have them, where the
+# machine refuses them (in a chroot, or where the kernel forbids them).
+user_namespaces() {
+  if ! unshare --user --map-root-user true 2>/dev/null; then
+    echo "sbuild.sh: this machine refuses user namespaces, which sbuild's unshare mode needs:" \
+      "build outside a chroot or container that forbids them, or allow them" \
+      "(sysctl kernel.unprivileged_userns_clone=1; kernel.apparmor_restrict_unprivileged_userns=0)" >&2
+    exit 1
+  fi
+  user=$(id -un)
+  if ! grep -q "^$user:" /etc/subuid 2>/dev/null || ! grep -q "^$user:" /etc/subgid 2>/dev/null; then
+    echo "sbuild.sh: $user has no subordinate ids in /etc/subuid and /etc/subgid, which sbuild's" \
+      "unshare mode maps: sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $user" >&2
+    exit 1
+  fi
 }
 
 # option NAME "$@": the value that follows --NAME.
@@ -106,7 +130,8 @@ case $what in
     suite=$(option suite "$@")
     arch=$(option arch "$@")
     out=$(option out "$@")
-    "$0" chroot --suite "$suite" --arch "$arch" >/dev/null
+    user_namespaces
+    tarball=$("$0" chroot --suite "$suite" --arch "$arch")
     # The build uses this machine's processors, unless the caller's
     # DEB_BUILD_OPTIONS say how many; sbuild passes them into the chroot.
     case " ${DEB_BUILD_OPTIONS:-} " in
@@ -117,15 +142,49 @@ case $what in
     with_source=--no-source
     if flag with-source "$@"; then with_source=--source; fi
     mkdir -p "$out"
-    # The QA tools run apart, on what this writes. The build's log is
-    # shown whole when it fails, and its summary otherwise.
+    # Each QA tool must pass, or the build fails.
+    config=$out/sbuild.conf
+    # shellcheck disable=SC2016 # perl's variables, not the shell's
+    printf '%s\n' '$lintian_require_success = 1;' '$autopkgtest_require_success = 1;' \
+      '$piuparts_require_success = 1;' '1;' >"$config"
+    # lintian runs in the chroot: the suite's own. One source package serves
+    # every suite, whose lintians disagree on a few tags, and overrides each
+    # suite's own (debian/*lintian-overrides): in each suite the others'
+    # overrides go unused, which lintian says as an info (unused-override)
+    # that no option silences. So an info fails no build here; the package
+    # tests read the log for any other (check_build_log.sh).
+    lintian="--pedantic --display-info --fail-on error,warning,pedantic"
+    # autopkgtest and piuparts run on this machine, as this user: the
+    # testbed is an unshare container of the suite's chroot, which has no
+    # apt lists until updated (-U); piuparts needs root, and its base
+    # system, made once, is amd64 with i386 added.
+    piuparts=--no-run-piuparts
+    if [ "$(id -u)" = 0 ]; then
+      # As root already: piuparts runs without sudo, but with a PATH that
+      # has chroot and the other programs in sbin, since sbuild passes it
+      # none.
+      # shellcheck disable=SC2016 # perl's variable
+      echo '$piuparts_root_args = ["env", "PATH=/usr/sbin:/usr/bin:/sbin:/bin"]; 1;' >>"$config"
+      base=$("$0" chroot --suite "$suite" --piuparts)
+      # Debian 13's debconf leaves its own scratch directory after any
+      # install, which Debian 12's piuparts does not yet know to ignore.
+      piuparts="--run-piuparts --piuparts-opt=--basetgz=$base
+        --piuparts-opt=--distribution=$suite --piuparts-opt=--ignore=/var/cache/debconf/tmp.ci/
+        --piuparts-opt=--mirror=$(mirror)"
+    fi
+    # The build's log is shown whole when it fails, and its summary
+    # otherwise; the package tests read it again (deb.<arch>.log).
     log=$out/sbuild.log
     # The chroot is the suite's; the .changes names the changelog's
     # distribution, as any upload does.
     distribution=$(option distribution "$@")
-    if (cd "$out" && sbuild --chroot-mode=unshare --chroot="$suite-$arch" --dist="$distribution" \
-      --arch="$arch" "$with_source" \
-      --no-run-lintian --no-run-piuparts --no-run-autopkgtest --nolog "$dsc") >"$log" 2>&1; then
+    # shellcheck disable=SC2086 # $piuparts: one option a word, none with a space
+    if (cd "$out" && SBUILD_CONFIG=$config sbuild --chroot-mode=unshare --chroot="$suite-$arch" \
+      --dist="$distribution" --arch="$arch" "$with_source" \
+      --run-lintian --lintian-opts="$lintian" \
+      --run-autopkgtest --autopkgtest-root-args= \
+      --autopkgtest-opts="-U -- unshare --arch $arch --release $suite --tarball $tarball" \
+      $piuparts --nolog "$dsc") >"$log" 2>&1; then
       sed -n '/^| Summary/,$p' "$log"
     else
       cat "$log"

@@ -1,33 +1,36 @@
 # Judges the Debian packages sbuild made (cmake/DebianPackages.cmake), as
-# users get them: lintian, pedantic, on each build's .changes (the source
-# and the binaries); for each architecture, what the packages hold and
-# depend on, a debugger served by the runtime and -dbgsym packages alone,
-# and autopkgtest in a testbed of the suite; piuparts with each
-# architecture's packages and with both together on an amd64 system with
-# i386 added (the client's case), and both architectures installed side by
-# side. The packages' own build ran every other test inside its chroot.
+# users get them. sbuild itself ran Debian's QA on each build: the suite's
+# lintian, pedantic, on its .changes (the source and the binaries),
+# autopkgtest in a testbed of the suite, and as root piuparts, and failed
+# the build if one failed. Here, for each architecture: that the build ran
+# the tests that judge the libraries and the QA passed (its log), what the
+# packages hold and depend on, and a debugger served by the runtime and
+# -dbgsym packages alone; then what no QA tool checks: piuparts with both
+# architectures together on an amd64 system with i386 added (the client's
+# case), and both installed side by side.
 set(suite ${FASTPIX_HOSTCAPS_DEBIAN_SUITE})
 set(version ${FASTPIX_HOSTCAPS_DEBIAN_VERSION})
-set(qa sh ${scripts}/run_debian_qa.sh)
 # piuparts works in a chroot of its own, which needs root.
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-# add_piuparts_test(<name> <--deb file>...)
-function(add_piuparts_test name)
-  if(uid STREQUAL "0")
-    add_tool_test(${name} TOOLS PIUPARTS
-      COMMAND ${qa} piuparts --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${ARGN})
-  else()
-    add_skipped_test(${name} "needs root: piuparts installs the packages in a chroot")
-  endif()
-endfunction()
-set(changes)
+set(qa Lintian Autopkgtest)
+if(uid STREQUAL "0")
+  list(APPEND qa Piuparts)
+endif()
+# The tests that judge the libraries, which each package build must have
+# run and passed: their contract, their clients, their pages against their
+# exports, their ABI.
+set(judged)
+foreach(test contract.fastpix contract.hostcaps fastpix_client hostcaps_client ind_table_test
+    interposed_memcpy_test reload_test manual.fastpix manual.hostcaps abi.fastpix abi.hostcaps)
+  list(APPEND judged --test ${test})
+endforeach()
+list(TRANSFORM qa PREPEND "--qa;" OUTPUT_VARIABLE qa_options)
 set(all_debs)
 # Where each architecture's libraries lie and what readelf says of them
 # there, for the co-installation check: "libdir|class|machine".
 set(places)
 foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
   set(dir ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/${arch})
-  list(APPEND changes ${dir}/fastpix-hostcaps_${version}_${arch}.changes)
   set(debs)
   foreach(library IN LISTS libraries)
     foreach(package lib${library}0 lib${library}-dev lib${library}0-dbgsym)
@@ -61,14 +64,9 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
   add_tool_test(deb.${arch}.debug_info TOOLS DPKG_DEB EU_ADDR2LINE READELF
     COMMAND sh ${scripts}/check_debug_info.sh --packages ${dir} --arch ${arch}
       --debian-version ${version} --libdir usr/${libdir} --version ${PROJECT_VERSION} ${debug_probes})
-  add_tool_test(deb.${arch}.autopkgtest TOOLS AUTOPKGTEST
-    COMMAND ${qa} autopkgtest --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} --arch ${arch}
-      --dsc ${FASTPIX_HOSTCAPS_DEBIAN_DSC} ${deb_options})
-  add_piuparts_test(deb.${arch}.piuparts ${deb_options})
+  add_test(NAME deb.${arch}.log
+    COMMAND sh ${scripts}/check_build_log.sh --log ${dir}/sbuild.log ${judged} ${qa_options})
 endforeach()
-
-add_tool_test(deb.lintian TOOLS LINTIAN
-  COMMAND ${LINTIAN} --pedantic --display-info --fail-on error,warning,info,pedantic ${changes})
 
 if(NOT "amd64;i386" STREQUAL "${FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES}")
   return()
@@ -78,7 +76,12 @@ set(deb_options)
 foreach(deb IN LISTS all_debs)
   list(APPEND deb_options --deb ${deb})
 endforeach()
-add_piuparts_test(deb.both.piuparts ${deb_options})
+if(uid STREQUAL "0")
+  add_tool_test(deb.both.piuparts TOOLS PIUPARTS
+    COMMAND sh ${scripts}/run_piuparts.sh --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${deb_options})
+else()
+  add_skipped_test(deb.both.piuparts "needs root: piuparts installs the packages in a chroot")
+endif()
 add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
     --packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/amd64 --foreign-packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/i386

@@ -2,7 +2,9 @@
 file(GLOB shell_scripts CONFIGURE_DEPENDS ${scripts}/*.sh)
 add_tool_test(scripts.shellcheck TOOLS SHELLCHECK
   COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh
-    ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev ${PROJECT_SOURCE_DIR}/abi/remake.sh)
+    ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev ${PROJECT_SOURCE_DIR}/debian/tests/load-by-soname
+    ${PROJECT_SOURCE_DIR}/debian/tests/clients ${PROJECT_SOURCE_DIR}/abi/remake.sh
+    ${PROJECT_SOURCE_DIR}/cmake/check_library.sh ${PROJECT_SOURCE_DIR}/cmake/lib.sh)
 set(pages)
 foreach(library IN LISTS libraries)
   get_target_property(page ${library} FASTPIX_HOSTCAPS_MANUAL)
@@ -19,7 +21,7 @@ set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 # debhelper, with which reprotest builds the source package.
 set(asked_for)
 foreach(package IN LISTS FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ITEMS cmake g++ g++-multilib clang lld
-    libbenchmark-dev libc6:i386 sbuild mmdebstrap uidmap arch-test zstd debhelper)
+    libbenchmark-dev libc6:i386 sbuild mmdebstrap uidmap arch-test zstd iproute2 debhelper)
   list(APPEND asked_for --name ${package})
 endforeach()
 add_test(NAME sources.debian_packages
