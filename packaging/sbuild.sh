@@ -154,6 +154,13 @@ case $what in
     # that no option silences. So an info fails no build here; the package
     # tests read the log for any other (check_build_log.sh).
     lintian="--pedantic --display-info --fail-on error,warning,pedantic"
+    # Debian 12's lintian asks for Rules-Requires-Root, whose value, no, is
+    # the default of unstable's dpkg, for which the control file leaves it
+    # out; an override of the tag would be an unknown tag to unstable's
+    # lintian, which fails on that.
+    case $suite in
+      bookworm) lintian="$lintian --suppress-tags silent-on-rules-requiring-root" ;;
+    esac
     # autopkgtest and piuparts run on this machine, as this user: the
     # testbed is an unshare container of the suite's chroot, which has no
     # apt lists until updated (-U); piuparts needs root, and its base
