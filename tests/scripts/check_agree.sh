@@ -7,9 +7,39 @@
 #   check_agree.sh --license FILE --copyright FILE
 #       the licence Debian's copyright file quotes, and its copyright
 #       line, are those of LICENSE, word for word
+#   check_agree.sh --symbols FILE --exports FILE
+#       a Debian symbols file lists exactly the names of the expected
+#       exports, each in the version that first had it (dpkg-gensymbols
+#       reads it; a routine added without its line there fails only a
+#       Debian build)
+#   check_agree.sh --epoch-module FILE --changelog FILE
+#       the timestamp the build gives every package member, which
+#       SourceDateEpoch.cmake reads from the changelog, is the one dpkg
+#       reads there (dpkg-parsechangelog, $DPKG_PARSECHANGELOG), run by
+#       cmake ($CMAKE) without SOURCE_DATE_EPOCH
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options version changelog license copyright -- "$@"
+options version changelog license copyright symbols exports epoch-module -- "$@"
+
+if [ -n "$opt_symbols" ]; then
+  required exports
+  listed=$(sed -n 's/^ \([A-Za-z_][A-Za-z_0-9]*\)@Base [0-9].*/\1/p' "$opt_symbols" | sorted_words)
+  expect_words "the symbols $opt_symbols lists, against $(basename "$opt_exports")" \
+    "$(exported_names "$opt_exports" | sorted_words)" "$listed"
+  finish "$opt_symbols lists the library's exports"
+fi
+
+if [ -n "$opt_epoch_module" ]; then
+  required changelog
+  scratch_dir
+  # shellcheck disable=SC2016 # CMake's variable
+  printf '%s\n' "include(\"$opt_epoch_module\")" "source_date_epoch(epoch \"$opt_changelog\")" \
+    'message("${epoch}")' >"$scratch/epoch.cmake"
+  converted=$(env -u SOURCE_DATE_EPOCH "${CMAKE:-cmake}" -P "$scratch/epoch.cmake" 2>&1)
+  expect "the changelog's date in seconds, as SourceDateEpoch.cmake and dpkg-parsechangelog read it" \
+    "$("${DPKG_PARSECHANGELOG:-dpkg-parsechangelog}" -l "$opt_changelog" -STimestamp)" "$converted"
+  finish "the packages' timestamp is the changelog's date"
+fi
 
 if [ -n "$opt_version" ]; then
   required changelog

@@ -33,6 +33,18 @@ add_test(NAME sources.version
 add_test(NAME sources.licence
   COMMAND sh ${scripts}/check_agree.sh --license ${PROJECT_SOURCE_DIR}/LICENSE
     --copyright ${PROJECT_SOURCE_DIR}/debian/copyright)
+# What dpkg reads of debian/ agrees with what the tests expect: each
+# symbols file with its library's exports, and the packages' timestamp
+# with the changelog's date as dpkg reads it.
+foreach(library IN LISTS libraries)
+  add_test(NAME sources.symbols.${library}
+    COMMAND sh ${scripts}/check_agree.sh --symbols ${PROJECT_SOURCE_DIR}/debian/lib${library}0.symbols
+      --exports ${expected}/${library}.exports)
+endforeach()
+add_tool_test(sources.epoch TOOLS DPKG_PARSECHANGELOG
+  COMMAND sh ${scripts}/check_agree.sh --epoch-module ${PROJECT_SOURCE_DIR}/cmake/SourceDateEpoch.cmake
+    --changelog ${FASTPIX_HOSTCAPS_CHANGELOG})
+set_property(TEST sources.epoch APPEND PROPERTY ENVIRONMENT CMAKE=${CMAKE_COMMAND})
 add_test(NAME sources.copy
   COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND})
 add_tool_test(sources.copy_from_git TOOLS GIT
