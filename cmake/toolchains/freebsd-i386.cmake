@@ -2,7 +2,8 @@
 #
 # The release is FreeBSD 14.2 unless FASTPIX_HOSTCAPS_FREEBSD_RELEASE names
 # another: the target triple follows from it, and so do the FreeBSD
-# packages' major release and ABI (FreeBSDPackages.cmake).
+# packages' major release and ABI (FreeBSDPackages.cmake). A build directory
+# keeps the release it was first configured for.
 #
 # The system root is FASTPIX_HOSTCAPS_FREEBSD_SYSROOT when it is given: a
 # FreeBSD system's headers, start files and libraries (an i386 system's, or
@@ -21,6 +22,17 @@ endif()
 if(NOT CMAKE_SYSTEM_VERSION MATCHES "^[1-9][0-9]*\\.[0-9]+$")
   message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_RELEASE is ${CMAKE_SYSTEM_VERSION}: not a FreeBSD release (14.2)")
 endif()
+# CMake keeps the system's version of a build directory's first configure
+# (CMakeSystem.cmake), from which the packages' ABI follows: another release
+# takes a build directory of its own, or this one configured anew.
+if(DEFINED CACHE{FASTPIX_HOSTCAPS_FREEBSD_CONFIGURED_RELEASE}
+    AND NOT FASTPIX_HOSTCAPS_FREEBSD_CONFIGURED_RELEASE STREQUAL CMAKE_SYSTEM_VERSION)
+  message(FATAL_ERROR "This build directory was configured for FreeBSD "
+    "${FASTPIX_HOSTCAPS_FREEBSD_CONFIGURED_RELEASE}, and is now asked for ${CMAKE_SYSTEM_VERSION}: "
+    "configure it anew (cmake --fresh), or use another build directory.")
+endif()
+set(FASTPIX_HOSTCAPS_FREEBSD_CONFIGURED_RELEASE ${CMAKE_SYSTEM_VERSION} CACHE INTERNAL
+  "The FreeBSD release this build directory was first configured for")
 set(CMAKE_SYSTEM_PROCESSOR i386)
 # What the build checks that the compiler makes (expect_target_platform()).
 set(FASTPIX_HOSTCAPS_TARGET_PLATFORM freebsd-i386)
