@@ -13,6 +13,11 @@
 # the same headers and manual pages under the prefix, so pkg installs one of
 # them on a host, never both; no host needs both.
 #
+# All four packages have one origin, devel/fastpix-hostcaps, the port they
+# would come from: FreeBSD tells a port's flavours apart by name and by the
+# flavor annotation, not by origin, and a base system's -dbg package shares
+# the origin of the package it serves.
+#
 # A package names the ABI of the hosts it installs on; pkg refuses it on a
 # host of another major release. It is the major release the build is for:
 # the toolchain's (FASTPIX_HOSTCAPS_FREEBSD_RELEASE) when cross-building,

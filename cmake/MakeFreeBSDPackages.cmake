@@ -57,13 +57,13 @@ function(json_array variable)
   set(${variable} "[${array}]" PARENT_SCOPE)
 endfunction()
 
-# write_package(<tree> <package file> <name> <prefix> <description> [<field>...])
+# write_package(<tree> <package file> <name> <prefix> <comment> <description> [<field>...])
 #
 # Writes the package of the files and links under <tree>, all of which lie
 # under <prefix>: pkg removes the directories the package emptied up to
 # there, and no further. Each <field> is
 # "key:JSON value"; a "scripts" field goes into +MANIFEST only.
-function(write_package tree package_file name prefix description)
+function(write_package tree package_file name prefix comment description)
   # Written and packed in a directory of the package's own.
   get_filename_component(package ${package_file} NAME)
   set(work ${STAGE}/${package}.d)
@@ -105,7 +105,7 @@ function(write_package tree package_file name prefix description)
   endforeach()
 
   set(compact "{}")
-  foreach(key_value "name|${name}" "origin|${ORIGIN}" "version|${VERSION}" "comment|${COMMENT}"
+  foreach(key_value "name|${name}" "origin|${ORIGIN}" "version|${VERSION}" "comment|${comment}"
       "maintainer|${MAINTAINER}" "www|${WWW}" "abi|${ABI}" "arch|${ARCH}" "prefix|${prefix}"
       "desc|${description}")
     string(REGEX MATCH "^([^|]*)\\|(.*)$" _ "${key_value}")
@@ -154,15 +154,19 @@ endif()
 # loader's hints, the 32-bit ones through libdata/ldconfig32: run after
 # installing and after removing the package, as the ports' @ldconfig does,
 # it makes the loader find the libraries at once, and forget them.
-set(ldconfig [["/usr/sbin/service ldconfig restart > /dev/null"]])
+# pkg gives the root it installs into in PKG_ROOTDIR; the hints of another
+# root than this host's are made when that system starts, and this host's
+# are no business of its.
+set(ldconfig [=["[ \"${PKG_ROOTDIR:-/}\" != / ] || /usr/sbin/service ldconfig restart > /dev/null"]=])
 json_array(required ${SHLIBS_REQUIRED})
 json_array(provided ${SHLIBS_PROVIDED})
-write_package(${root} ${PACKAGE} ${NAME} ${PREFIX} "${description}"
+write_package(${root} ${PACKAGE} ${NAME} ${PREFIX} "${COMMENT}" "${description}"
   "shlibs_required:${required}" "shlibs_provided:${provided}" "annotations:{${annotations}}"
   "scripts:{\"post-install\":${ldconfig},\"post-deinstall\":${ldconfig}}")
 
 # The debug files, for the package of the same version.
 write_package(${debug_root} ${DEBUG_PACKAGE} ${DEBUG_NAME} /usr/lib/debug
+  "Debug files of the libraries of ${NAME}"
   "Debug information for the libraries of ${NAME}, where debuggers look for it."
   "deps:{\"${NAME}\":{\"origin\":\"${ORIGIN}\",\"version\":\"${VERSION}\"}}"
   "annotations:{${annotations}}")

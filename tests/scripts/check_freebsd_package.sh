@@ -116,6 +116,13 @@ expect "abi" "$opt_abi" "$(leaf "$manifest" abi)"
 expect "arch" "$opt_arch" "$(leaf "$manifest" arch)"
 expect "prefix" "$opt_prefix" "$(leaf "$manifest" prefix)"
 expect "licenses" "MIT" "$(items "$manifest" licenses)"
+expect "origin" "devel/fastpix-hostcaps" "$(leaf "$manifest" origin)"
+if [ -n "$opt_depends" ]; then
+  case $(leaf "$manifest" comment) in
+    Debug*) pass "comment says it is debug information: [$(leaf "$manifest" comment)]" ;;
+    *) fail "comment does not say it is debug information: [$(leaf "$manifest" comment)]" ;;
+  esac
+fi
 flatsize=$(leaf "$manifest" flatsize)
 if [ "$(leaf_type "$manifest" flatsize)" = NUMBER ] && printf '%s' "$flatsize" | grep -Eqx '[0-9]+'; then
   pass "flatsize is an integer: $flatsize"
@@ -160,6 +167,13 @@ if [ "$opt_ldconfig" = yes ]; then
       pass "$script restarts ldconfig: [$text]"
     else
       fail "$script does not restart ldconfig: [$text]"
+    fi
+    # Installing into another root (pkg -r), it leaves this host alone:
+    # it runs nothing, where running service here would fail.
+    if PKG_ROOTDIR=$scratch/another-root sh -c "$text" >"$scratch/script.out" 2>&1; then
+      pass "$script, for another root, runs nothing on this host"
+    else
+      fail "$script, for another root, ran on this host: [$(cat "$scratch/script.out")]"
     fi
   done
 else
