@@ -4,7 +4,13 @@
 # full path, into the cache variable of the first column, which every user
 # of the program reads. The Debian packages are all in tests/debian.packages.
 # FreeBSD's own readelf prints other words than GNU's: LLVM's, which
-# FreeBSD's toolchain has, prints the same.
+# FreeBSD's toolchain has, prints the same. Three kinds are found elsewhere,
+# each once: what the build itself needs in every build, a parent project's
+# too, where this table is not read (CMake's own readelf and objdump for the
+# check of each library it links, gzip for the manual pages); and the
+# cross-build's clang, clang++ and ld.lld (FreeBSDCompilers.cmake), which
+# the FreeBSD toolchain file needs before any project, and so this table,
+# exists. CLANG below is the compiler of a flag set, found by its own name.
 #
 # Gives: the cache variable of each row, and
 #   tool_facts(<tool> <program variable> <package variable>)
