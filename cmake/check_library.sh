@@ -44,7 +44,7 @@ broken() {
   if [ -n "$named" ]; then
     fail "$point: broken by the flag(s)$named"
   elif [ $# -gt 0 ]; then
-    fail "$point (flags known to break it: $*)"
+    fail "$point (flags known to break it: $(printf '%s\n' "$@" | tr -d '*' | tr '\n' ' ' | sed 's/ $//'))"
   else
     fail "$point"
   fi
