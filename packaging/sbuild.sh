@@ -77,6 +77,15 @@ user_namespaces() {
   fi
 }
 
+# perl_list NAME WORD...: the line of sbuild's configuration that sets
+# $NAME to the list of the words (none of which holds a quote).
+perl_list() {
+  printf '$%s = [' "$1"
+  shift
+  printf "'%s', " "$@"
+  printf '];\n'
+}
+
 # option NAME "$@": the value that follows --NAME.
 option() {
   want=--$1
@@ -110,6 +119,9 @@ case $what in
     mkdir -p "$out"
     rm -rf "${out:?}/$source-$upstream" "$out/${source}_$upstream".* "$out/${source}_$version".*
     cp -R "$copy" "$out/$source-$upstream"
+    # The modes a package's files have, whatever the umask the copies were
+    # made under: dpkg-source keeps debian/'s own.
+    chmod -R u+rwX,go+rX,go-w "$out/$source-$upstream"
     tar -C "$out" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
       --mode=go-w,a+rX --exclude="$source-$upstream/debian" -cf - "$source-$upstream" |
       gzip -9n >"$out/${source}_$upstream.orig.tar.gz"
@@ -142,11 +154,34 @@ case $what in
     with_source=--no-source
     if flag with-source "$@"; then with_source=--source; fi
     mkdir -p "$out"
-    # Each QA tool must pass, or the build fails.
+    # How sbuild runs Debian's QA, in a configuration file of the build's
+    # own: each tool must pass, or the build fails; autopkgtest's and
+    # piuparts' options are set whole, where later sbuilds would add their
+    # own defaults to options given on the command line.
     config=$out/sbuild.conf
-    # shellcheck disable=SC2016 # perl's variables, not the shell's
-    printf '%s\n' '$lintian_require_success = 1;' '$autopkgtest_require_success = 1;' \
-      '$piuparts_require_success = 1;' '1;' >"$config"
+    # autopkgtest and piuparts run on this machine, as this user: the
+    # testbed is an unshare container of the suite's chroot, which has no
+    # apt lists until updated (-U); piuparts needs root, and its base
+    # system, made once, is amd64 with i386 added.
+    {
+      # shellcheck disable=SC2016 # perl's variables, not the shell's
+      printf '%s\n' '$lintian_require_success = 1;' '$autopkgtest_require_success = 1;' \
+        '$piuparts_require_success = 1;'
+      perl_list autopkgtest_opts -U -- unshare --arch "$arch" --release "$suite" --tarball "$tarball"
+      if [ "$(id -u)" = 0 ]; then
+        # As root already: piuparts runs without sudo, but with a PATH that
+        # has chroot and the other programs in sbin, since sbuild passes it
+        # none. Debian 13's debconf leaves its own scratch directory after
+        # any install, which Debian 12's piuparts does not yet know to
+        # ignore.
+        perl_list piuparts_root_args env PATH=/usr/sbin:/usr/bin:/sbin:/bin
+        perl_list piuparts_opts --basetgz="$("$0" chroot --suite "$suite" --piuparts)" \
+          --distribution="$suite" --ignore=/var/cache/debconf/tmp.ci/ --mirror="$(mirror)"
+      fi
+      echo '1;'
+    } >"$config"
+    piuparts=--no-run-piuparts
+    if [ "$(id -u)" = 0 ]; then piuparts=--run-piuparts; fi
     # lintian runs in the chroot: the suite's own. One source package serves
     # every suite, whose lintians disagree on a few tags, and overrides each
     # suite's own (debian/*lintian-overrides): in each suite the others'
@@ -161,37 +196,16 @@ case $what in
     case $suite in
       bookworm) lintian="$lintian --suppress-tags silent-on-rules-requiring-root" ;;
     esac
-    # autopkgtest and piuparts run on this machine, as this user: the
-    # testbed is an unshare container of the suite's chroot, which has no
-    # apt lists until updated (-U); piuparts needs root, and its base
-    # system, made once, is amd64 with i386 added.
-    piuparts=--no-run-piuparts
-    if [ "$(id -u)" = 0 ]; then
-      # As root already: piuparts runs without sudo, but with a PATH that
-      # has chroot and the other programs in sbin, since sbuild passes it
-      # none.
-      # shellcheck disable=SC2016 # perl's variable
-      echo '$piuparts_root_args = ["env", "PATH=/usr/sbin:/usr/bin:/sbin:/bin"]; 1;' >>"$config"
-      base=$("$0" chroot --suite "$suite" --piuparts)
-      # Debian 13's debconf leaves its own scratch directory after any
-      # install, which Debian 12's piuparts does not yet know to ignore.
-      piuparts="--run-piuparts --piuparts-opt=--basetgz=$base
-        --piuparts-opt=--distribution=$suite --piuparts-opt=--ignore=/var/cache/debconf/tmp.ci/
-        --piuparts-opt=--mirror=$(mirror)"
-    fi
     # The build's log is shown whole when it fails, and its summary
     # otherwise; the package tests read it again (deb.<arch>.log).
     log=$out/sbuild.log
     # The chroot is the suite's; the .changes names the changelog's
     # distribution, as any upload does.
     distribution=$(option distribution "$@")
-    # shellcheck disable=SC2086 # $piuparts: one option a word, none with a space
     if (cd "$out" && SBUILD_CONFIG=$config sbuild --chroot-mode=unshare --chroot="$suite-$arch" \
       --dist="$distribution" --arch="$arch" "$with_source" \
-      --run-lintian --lintian-opts="$lintian" \
-      --run-autopkgtest --autopkgtest-root-args= \
-      --autopkgtest-opts="-U -- unshare --arch $arch --release $suite --tarball $tarball" \
-      $piuparts --nolog "$dsc") >"$log" 2>&1; then
+      --run-lintian --lintian-opts="$lintian" --run-autopkgtest --autopkgtest-root-args= \
+      "$piuparts" --nolog "$dsc") >"$log" 2>&1; then
       sed -n '/^| Summary/,$p' "$log"
     else
       cat "$log"

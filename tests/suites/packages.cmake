@@ -86,3 +86,17 @@ add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
     --packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/amd64 --foreign-packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/i386
     --foreign-arch i386 ${library_options} ${places})
+
+# The source package is the same bytes whatever the umask of the user who
+# makes it, the copy of the tree included.
+set(remade ${CMAKE_CURRENT_BINARY_DIR}/source-umask-002)
+get_filename_component(source_dir ${FASTPIX_HOSTCAPS_DEBIAN_DSC} DIRECTORY)
+string(REGEX REPLACE "-[^-]*$" "" upstream_version ${version})
+add_test(NAME deb.source_umask_002
+  COMMAND sh ${scripts}/same_under_umask.sh --umask 002 --output ${remade}
+    --file ${FASTPIX_HOSTCAPS_DEBIAN_DSC} --file ${source_dir}/fastpix-hostcaps_${version}.debian.tar.xz
+    --file ${source_dir}/fastpix-hostcaps_${upstream_version}.orig.tar.gz
+    --command sh --command -c --command "\"$0\" -DSOURCE=\"$1\" -DDESTINATION=\"$2/tree\" \
+-DSTAMP=\"$2/tree.stamp\" -DGIT=\"$3\" -P \"$1/cmake/CopySource.cmake\" \
+&& sh \"$1/packaging/sbuild.sh\" source --copy \"$2/tree\" --out \"$2\""
+    --command ${CMAKE_COMMAND} --command ${PROJECT_SOURCE_DIR} --command ${remade} --command "${GIT}")
