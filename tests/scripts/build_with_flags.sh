@@ -8,14 +8,24 @@
 #   build_with_flags.sh --source DIR --build DIR --generator NAME
 #     --cc PROGRAM --cxx PROGRAM [--compile-flags "FLAG..."] [--link-flags "FLAG..."]
 #     [--option -DNAME=VALUE]... [--tests REGEX --target NAME... | --refused TEXT]
+#     [--fixtures DIR]
+#
+# @fixtures@ in the flags stands for a copy of DIR in a directory of the
+# check's own, whose path has no space: a flag cannot name a file whose path
+# has one.
 #
 # cmake and ctest are $CMAKE and $CTEST.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options source build generator cc cxx compile-flags link-flags option tests target refused -- "$@"
+options source build generator cc cxx compile-flags link-flags option tests target refused fixtures -- "$@"
 required source build generator cc cxx
 rm -rf "$opt_build"
 mkdir -p "$opt_build"
+if [ -n "$opt_fixtures" ]; then
+  scratch_dir
+  cp -R "$opt_fixtures" "$scratch/fixtures"
+  opt_compile_flags=$(printf '%s' "$opt_compile_flags" | sed "s|@fixtures@|$scratch/fixtures|g")
+fi
 log=$opt_build.log
 build() {
   # One -D option a line.

@@ -14,6 +14,7 @@
 #   compile flags  CFLAGS and CXXFLAGS | link flags: LDFLAGS
 #   expect         "keeps", "tests off" (built with BUILD_TESTING=OFF: the
 #                  build's own check alone guards it), or "refused: TEXT"
+#   @fixtures@     tests/fixtures, copied where its path has no space
 #
 # Where each set comes from, as each distribution gives it today:
 #   debian-12, debian-13  dpkg-buildflags on amd64 with hardening=+all, as
@@ -51,7 +52,7 @@ set(flag_sets
   "relro-now         this  | -O2 | -Wl,-z,relro,-z,now | keeps"
   "link-undone       this  | -O2 | -Wl,-Bsymbolic-functions -Wl,-z,lazy -Wl,-z,norelro -Wl,-z,execstack | keeps"
   "thunk-extern      this  | -O2 -mindirect-branch=thunk-extern -mfunction-return=thunk-extern | | refused: thunk-extern breaks the libraries' contract"
-  "no-pic-specs      gnu   | -O2 -specs=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/no-pic.specs | | refused: The compiler makes no position-independent code")
+  "no-pic-specs      gnu   | -O2 -specs=@fixtures@/no-pic.specs | | refused: The compiler makes no position-independent code")
 
 # What each build that passes builds and runs: the libraries and the clients.
 set(client_tests "^[a-z_]+_(client|test)$")
@@ -99,7 +100,8 @@ foreach(row IN LISTS flag_sets)
   add_tool_test(${test} TOOLS ${tools}
     COMMAND sh ${scripts}/build_with_flags.sh --source ${PROJECT_SOURCE_DIR} --build ${work}
       --generator ${CMAKE_GENERATOR} ${compilers} ${flags}
-      --option -DFASTPIX_HOSTCAPS_TARGET_PLATFORM=${FASTPIX_HOSTCAPS_PLATFORM_KEY} ${toolchain} ${expect})
+      --option -DFASTPIX_HOSTCAPS_TARGET_PLATFORM=${FASTPIX_HOSTCAPS_PLATFORM_KEY} ${toolchain} ${expect}
+      --fixtures ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
     CMAKE=${CMAKE_COMMAND} CTEST=${CMAKE_CTEST_COMMAND} CMAKE_BUILD_PARALLEL_LEVEL=2)
   if(NOT expectation MATCHES "^refused")
