@@ -30,7 +30,7 @@ set(FASTPIX_HOSTCAPS_TOOLS
   EU_ADDR2LINE          eu-addr2line        elfutils            eu-addr2line        elfutils
   ABIDIFF               abidiff             abigail-tools       -                   -
   ABIDW                 abidw               abigail-tools       -                   -
-  PKG_CONFIG            pkg-config          pkg-config          pkg-config          pkgconf
+  PKG_CONFIG            pkg-config          pkgconf             pkg-config          pkgconf
   LINTIAN               lintian             lintian             -                   -
   SBUILD                sbuild              sbuild              -                   -
   MMDEBSTRAP            mmdebstrap          mmdebstrap          -                   -

@@ -17,15 +17,32 @@ set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 # One line installs what the build and every test need on Debian (the
 # README's, and .ci/run's): tests/debian.packages holds every package a
 # skipped test names, those the build names when a compiler or the Debian
-# packages' builders are missing, the C library the i386 clients need, and
-# debhelper, with which reprotest builds the source package.
+# packages' builders are missing, the C library the i386 clients need,
+# debhelper, with which reprotest builds the source package, and what
+# .ci/run itself uses (locales for the other environment's locale,
+# util-linux for unshare and setpriv); and nothing else.
 set(asked_for)
 foreach(package IN LISTS FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ITEMS cmake g++ g++-multilib clang lld
-    libbenchmark-dev libc6:i386 sbuild mmdebstrap uidmap arch-test zstd iproute2 debhelper)
+    libbenchmark-dev libc6:i386 sbuild mmdebstrap uidmap arch-test zstd iproute2 debhelper locales util-linux)
   list(APPEND asked_for --name ${package})
 endforeach()
 add_test(NAME sources.debian_packages
   COMMAND sh ${scripts}/check_listed.sh --list ${CMAKE_CURRENT_SOURCE_DIR}/debian.packages ${asked_for})
+
+# What names a program the tests run names a tool of the table: the test
+# tools among debian/control's Build-Depends, and each program a check
+# finds in the environment (CMAKE, CTEST and CI are no tools of its).
+set(table)
+set(rows ${FASTPIX_HOSTCAPS_TOOLS})
+while(rows)
+  list(POP_FRONT rows variable debian_program debian_package freebsd_program freebsd_package)
+  list(APPEND table --variable ${variable} --package ${debian_package})
+endwhile()
+file(GLOB checks ${scripts}/*.sh ${PROJECT_SOURCE_DIR}/cmake/*.sh)
+list(TRANSFORM checks PREPEND "--script;")
+add_test(NAME sources.tools
+  COMMAND sh ${scripts}/check_tools.sh ${table} --control ${PROJECT_SOURCE_DIR}/debian/control ${checks}
+    --not-a-tool CMAKE --not-a-tool CTEST --not-a-tool CI --not-a-tool SOURCE_DATE_EPOCH)
 
 # What two readers need stated twice agrees: the version, and the licence.
 add_test(NAME sources.version
