@@ -2,7 +2,7 @@
 # this tree (debian/), then sbuild in clean buildd chroots of one suite, one
 # build each architecture, side by side (packaging/sbuild.sh). The packages'
 # own build runs the project's tests inside its chroot; what this build
-# adds are the tests of what it made (tests/suites/packages.cmake).
+# adds are the tests of what it made (tests/suites/deb.cmake).
 #
 # Gives the tests:
 #   FASTPIX_HOSTCAPS_DEBIAN_SUITE          the suite built for

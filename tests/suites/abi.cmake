@@ -46,7 +46,7 @@ foreach(library IN LISTS libraries)
         --abidw-options "${abidw_option_words}")
   endif()
   list(APPEND write_baselines COMMAND ${ABIDW} ${abidw_options} --out-file ${baseline} ${file})
-  add_tool_test(elflint.${library} TOOLS EU_ELFLINT COMMAND ${EU_ELFLINT} --gnu-ld ${file})
+  add_tool_test(abi.${library}.elflint TOOLS EU_ELFLINT COMMAND ${EU_ELFLINT} --gnu-ld ${file})
 endforeach()
 add_custom_target(abi-baselines
   COMMAND ${CMAKE_COMMAND} -E make_directory ${abi_dir}

@@ -22,5 +22,5 @@ set(compared)
 foreach(library IN LISTS libraries)
   list(APPEND compared --library lib${library}.so.${PROJECT_VERSION}:${PROJECT_BINARY_DIR}/${library}:${standin_build}/${library})
 endforeach()
-add_tool_test(freebsd.standin_fidelity TOOLS READELF
+add_tool_test(freebsd_sysroot.standin_fidelity TOOLS READELF
   COMMAND sh ${scripts}/compare_libraries.sh --objcopy ${CMAKE_OBJCOPY} ${compared})

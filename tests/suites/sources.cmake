@@ -1,6 +1,6 @@
 # The sources' own texts: every shell script and every manual page.
 file(GLOB shell_scripts CONFIGURE_DEPENDS ${scripts}/*.sh)
-add_tool_test(scripts.shellcheck TOOLS SHELLCHECK
+add_tool_test(sources.shellcheck TOOLS SHELLCHECK
   COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh
     ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev ${PROJECT_SOURCE_DIR}/debian/tests/load-by-soname
     ${PROJECT_SOURCE_DIR}/debian/tests/clients ${PROJECT_SOURCE_DIR}/abi/remake.sh
@@ -10,9 +10,9 @@ foreach(library IN LISTS libraries)
   get_target_property(page ${library} FASTPIX_HOSTCAPS_MANUAL)
   list(APPEND pages ${page})
 endforeach()
-add_tool_test(manual.lint TOOLS MANDOC COMMAND ${MANDOC} -Tlint -Wwarning ${pages})
+add_tool_test(sources.manual_lint TOOLS MANDOC COMMAND ${MANDOC} -Tlint -Wwarning ${pages})
 # mandoc reports each finding; any line it prints is one.
-set_tests_properties(manual.lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+set_tests_properties(sources.manual_lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 
 # One line installs what the build and every test need on Debian (the
 # README's, and .ci/run's): tests/debian.packages holds every package a
