@@ -1,7 +1,8 @@
 # The sources' own texts: every shell script and every manual page.
 file(GLOB shell_scripts CONFIGURE_DEPENDS ${scripts}/*.sh)
 add_tool_test(sources.shellcheck TOOLS SHELLCHECK
-  COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh
+  COMMAND ${SHELLCHECK} -x ${shell_scripts} ${PROJECT_SOURCE_DIR}/.ci/run ${PROJECT_SOURCE_DIR}/.ci/debian-13-host
+    ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh
     ${PROJECT_SOURCE_DIR}/debian/tests/build-against-dev ${PROJECT_SOURCE_DIR}/debian/tests/load-by-soname
     ${PROJECT_SOURCE_DIR}/debian/tests/clients ${PROJECT_SOURCE_DIR}/abi/remake.sh
     ${PROJECT_SOURCE_DIR}/cmake/check_library.sh ${PROJECT_SOURCE_DIR}/cmake/lib.sh)
