@@ -65,7 +65,7 @@ function(add_debian_packages)
 
   # One build each architecture; the first also lists the source in its
   # .changes, so that lintian judges the source and the binaries together.
-  set(with_source --with-source)
+  set(with_source --with-source yes)
   foreach(arch IN LISTS architectures)
     set(out ${PROJECT_BINARY_DIR}/${arch})
     add_custom_target(debian_${arch} ALL
@@ -87,7 +87,7 @@ function(add_debian_packages)
   # build rather than when the first test needs it.
   if("amd64" IN_LIST architectures)
     add_custom_target(debian_piuparts_base ALL
-      COMMAND sh ${sbuild} chroot --suite ${suite} --piuparts
+      COMMAND sh ${sbuild} chroot --suite ${suite} --piuparts yes
       COMMENT "Making piuparts' base system of ${suite}, if missing"
       VERBATIM)
   endif()

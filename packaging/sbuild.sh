@@ -9,16 +9,16 @@
 #       the source package of the copy of the tree in DIR (debian/ included):
 #       <name>_<upstream>.orig.tar.gz of the copy without debian/, and the
 #       .dsc and .debian.tar.xz beside it, in --out
-#   sbuild.sh chroot --suite SUITE --arch ARCH [--piuparts]
+#   sbuild.sh chroot --suite SUITE --arch ARCH | --piuparts yes
 #       the buildd chroot of that suite and architecture, made if missing;
-#       with --piuparts, the base piuparts starts from instead: a minimal
+#       with --piuparts yes, the base piuparts starts from instead: a minimal
 #       amd64 system of the suite with i386 added and its C library, on
 #       which packages of both architectures install
 #   sbuild.sh binary --dsc FILE --distribution NAME --suite SUITE --arch ARCH --out DIR
-#                    [--with-source]
+#                    [--with-source yes]
 #       the binary packages of ARCH, built in the chroot of SUITE, and a
 #       .changes for the changelog's distribution NAME naming them (and the
-#       source too, with --with-source), in --out; then sbuild runs Debian's
+#       source too, with --with-source yes), in --out; then sbuild runs Debian's
 #       QA on them, each of which must pass: the suite's own lintian, in the
 #       chroot, pedantic; autopkgtest, in an unshare testbed of the suite;
 #       and, as root, piuparts on the suite's piuparts base
@@ -27,6 +27,7 @@
 #
 # The dates of the orig tarball's members are the changelog's, so that the
 # same tree gives the same source package.
+# shellcheck disable=SC2154 # options() of cmake/lib.sh sets each opt_NAME
 set -eu
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild
@@ -86,32 +87,15 @@ perl_list() {
   printf '];\n'
 }
 
-# option NAME "$@": the value that follows --NAME.
-option() {
-  want=--$1
-  shift
-  while [ $# -gt 0 ]; do
-    if [ "$1" = "$want" ]; then
-      [ $# -ge 2 ] || { echo "$want needs a value" >&2; exit 2; }
-      printf '%s\n' "$2"
-      return
-    fi
-    shift
-  done
-}
-flag() { # NAME "$@": whether --NAME is given
-  want=--$1
-  shift
-  for argument in "$@"; do [ "$argument" = "$want" ] && return 0; done
-  return 1
-}
-
-what=$1
-shift
+# The options of every command, as the checks take theirs (cmake/lib.sh).
+what=${1:-}
+[ $# -eq 0 ] || shift
+# shellcheck source-path=SCRIPTDIR source=../cmake/lib.sh
+. "$(dirname "$0")/../cmake/lib.sh"
+options copy out suite arch piuparts dsc distribution with-source -- "$@"
 case $what in
   source)
-    copy=$(option copy "$@")
-    out=$(option out "$@")
+    copy=$opt_copy out=$opt_out
     source=$(dpkg-parsechangelog -l "$copy/debian/changelog" -SSource)
     version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -SVersion)
     epoch=$(dpkg-parsechangelog -l "$copy/debian/changelog" -STimestamp)
@@ -128,9 +112,8 @@ case $what in
     (cd "$out" && dpkg-source --build "$source-$upstream")
     ;;
   chroot)
-    suite=$(option suite "$@")
-    arch=$(option arch "$@")
-    if flag piuparts "$@"; then
+    suite=$opt_suite arch=$opt_arch
+    if [ -n "$opt_piuparts" ]; then
       tarball "$suite-amd64-i386.piuparts.tgz" --variant=minbase --architectures=amd64,i386 \
         --include=libc6:i386 "$suite"
     else
@@ -138,10 +121,7 @@ case $what in
     fi
     ;;
   binary)
-    dsc=$(option dsc "$@")
-    suite=$(option suite "$@")
-    arch=$(option arch "$@")
-    out=$(option out "$@")
+    dsc=$opt_dsc suite=$opt_suite arch=$opt_arch out=$opt_out
     user_namespaces
     tarball=$("$0" chroot --suite "$suite" --arch "$arch")
     # The build uses this machine's processors, unless the caller's
@@ -152,7 +132,7 @@ case $what in
     esac
     export DEB_BUILD_OPTIONS
     with_source=--no-source
-    if flag with-source "$@"; then with_source=--source; fi
+    if [ -n "$opt_with_source" ]; then with_source=--source; fi
     mkdir -p "$out"
     # How sbuild runs Debian's QA, in a configuration file of the build's
     # own: each tool must pass, or the build fails; autopkgtest's and
@@ -175,7 +155,7 @@ case $what in
         # any install, which Debian 12's piuparts does not yet know to
         # ignore.
         perl_list piuparts_root_args env PATH=/usr/sbin:/usr/bin:/sbin:/bin
-        perl_list piuparts_opts --basetgz="$("$0" chroot --suite "$suite" --piuparts)" \
+        perl_list piuparts_opts --basetgz="$("$0" chroot --suite "$suite" --piuparts yes)" \
           --distribution="$suite" --ignore=/var/cache/debconf/tmp.ci/ --mirror="$(mirror)"
       fi
       echo '1;'
@@ -201,7 +181,7 @@ case $what in
     log=$out/sbuild.log
     # The chroot is the suite's; the .changes names the changelog's
     # distribution, as any upload does.
-    distribution=$(option distribution "$@")
+    distribution=$opt_distribution
     if (cd "$out" && SBUILD_CONFIG=$config sbuild --chroot-mode=unshare --chroot="$suite-$arch" \
       --dist="$distribution" --arch="$arch" "$with_source" \
       --run-lintian --lintian-opts="$lintian" --run-autopkgtest --autopkgtest-root-args= \

@@ -15,7 +15,7 @@ required sbuild suite deb
 scratch_dir
 # shellcheck disable=SC2086 # one file a line, none with a space
 set -- $opt_deb
-base=$(sh "$opt_sbuild" chroot --suite "$opt_suite" --piuparts) || { fail "no piuparts base"; exit 1; }
+base=$(sh "$opt_sbuild" chroot --suite "$opt_suite" --piuparts yes) || { fail "no piuparts base"; exit 1; }
 mirror=$(sh "$opt_sbuild" mirror)
 # Debian 13's debconf leaves its own scratch directory after any install,
 # which Debian 12's piuparts does not yet know to ignore.
