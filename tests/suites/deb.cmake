@@ -68,6 +68,22 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
     COMMAND sh ${scripts}/check_build_log.sh --log ${dir}/sbuild.log ${judged} ${qa_options})
 endforeach()
 
+# The source package is the same bytes whatever the umask of the user who
+# makes it, the copy of the tree included: made again under umask 002 from
+# the tree the build copied, it is the build's.
+set(remade ${CMAKE_CURRENT_BINARY_DIR}/source-umask-002)
+get_filename_component(source_dir ${FASTPIX_HOSTCAPS_DEBIAN_DSC} DIRECTORY)
+string(REGEX REPLACE "-[^-]*$" "" upstream_version ${version})
+add_test(NAME deb.source_umask_002
+  COMMAND sh ${scripts}/same_under_umask.sh --umask 002 --output ${remade}
+    --file ${FASTPIX_HOSTCAPS_DEBIAN_DSC} --file ${source_dir}/fastpix-hostcaps_${version}.debian.tar.xz
+    --file ${source_dir}/fastpix-hostcaps_${upstream_version}.orig.tar.gz
+    --command sh --command -c --command "\"$0\" -DSOURCE=\"$1\" -DDESTINATION=\"$2/tree\" \
+-DSTAMP=\"$2/tree.stamp\" -P \"$3/cmake/CopySource.cmake\" \
+&& sh \"$3/packaging/sbuild.sh\" source --copy \"$2/tree\" --out \"$2\""
+    --command ${CMAKE_COMMAND} --command ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/tree --command ${remade}
+    --command ${PROJECT_SOURCE_DIR})
+
 if(NOT "amd64;i386" STREQUAL "${FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES}")
   return()
 endif()
@@ -86,17 +102,16 @@ add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root
     --packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/amd64 --foreign-packages ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/i386
     --foreign-arch i386 ${library_options} ${places})
-
-# The source package is the same bytes whatever the umask of the user who
-# makes it, the copy of the tree included.
-set(remade ${CMAKE_CURRENT_BINARY_DIR}/source-umask-002)
-get_filename_component(source_dir ${FASTPIX_HOSTCAPS_DEBIAN_DSC} DIRECTORY)
-string(REGEX REPLACE "-[^-]*$" "" upstream_version ${version})
-add_test(NAME deb.source_umask_002
-  COMMAND sh ${scripts}/same_under_umask.sh --umask 002 --output ${remade}
-    --file ${FASTPIX_HOSTCAPS_DEBIAN_DSC} --file ${source_dir}/fastpix-hostcaps_${version}.debian.tar.xz
-    --file ${source_dir}/fastpix-hostcaps_${upstream_version}.orig.tar.gz
-    --command sh --command -c --command "\"$0\" -DSOURCE=\"$1\" -DDESTINATION=\"$2/tree\" \
--DSTAMP=\"$2/tree.stamp\" -DGIT=\"$3\" -P \"$1/cmake/CopySource.cmake\" \
-&& sh \"$1/packaging/sbuild.sh\" source --copy \"$2/tree\" --out \"$2\""
-    --command ${CMAKE_COMMAND} --command ${PROJECT_SOURCE_DIR} --command ${remade} --command "${GIT}")
+# A 32-bit client built on amd64 against the i386 packages, both
+# architectures' installed side by side, as the README has a user build one.
+set(client_debs)
+foreach(arch amd64 i386)
+  foreach(library IN LISTS libraries)
+    foreach(package lib${library}0 lib${library}-dev)
+      list(APPEND client_debs --deb ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/${arch}/${package}_${version}_${arch}.deb)
+    endforeach()
+  endforeach()
+endforeach()
+add_tool_test(deb.i386_client_on_amd64 TOOLS MMDEBSTRAP
+  COMMAND sh ${scripts}/check_consumer_i386.sh --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite}
+    --project ${projects}/consumer ${client_debs})
