@@ -1,6 +1,6 @@
 # The flags a packager passes (CFLAGS, CXXFLAGS and LDFLAGS, or the CMAKE_*
 # variables they fill) reach every compile and link of the libraries, before
-# the libraries' own settings or, in a specs file, after them.
+# the libraries' own settings or, in a GCC driver file (-specs=), after them.
 # client_abi_settings() overrides what it can; what no override can win over
 # is refused here, when the build is configured, naming the flag. What the
 # linked files still break, check_linked_library() refuses when the build
@@ -46,7 +46,7 @@ endfunction()
 # refuse_contract_breaking_flags()
 #
 # After project(): stops where the compiler, asked for position-independent
-# code as for the libraries, makes none, as when a specs file adds -fno-pic
+# code as for the libraries, makes none, as when a GCC driver file adds -fno-pic
 # after every other flag; and on flags with which the compiler links no
 # program, which leave CMake without the word size it builds for.
 function(refuse_contract_breaking_flags)

@@ -24,7 +24,7 @@
 #   arch           makepkg.conf of pacman 7: CFLAGS, CXXFLAGS' addition,
 #                  LDFLAGS and LTOFLAGS
 #   fedora         redhat-rpm-config's %optflags and %build_ldflags for
-#                  x86_64, without its -specs= files (annobin, the hardened
+#                  x86_64, without its GCC driver files (-specs=: annobin, the hardened
 #                  cc1 and ld, package notes: files of Fedora's own) and
 #                  without -m64, which the build's own word size replaces
 #   opensuse       Tumbleweed's %optflags for x86_64
@@ -52,7 +52,7 @@ set(flag_sets
   "relro-now         this  | -O2 | -Wl,-z,relro,-z,now | keeps"
   "link-undone       this  | -O2 | -Wl,-Bsymbolic-functions -Wl,-z,lazy -Wl,-z,norelro -Wl,-z,execstack | keeps"
   "thunk-extern      this  | -O2 -mindirect-branch=thunk-extern -mfunction-return=thunk-extern | | refused: thunk-extern breaks the libraries' contract"
-  "no-pic-specs      gnu   | -O2 -specs=@fixtures@/no-pic.specs | | refused: The compiler makes no position-independent code")
+  "forced-no-pic     gnu   | -O2 -specs=@fixtures@/no-pic.gcc | | refused: The compiler makes no position-independent code")
 
 # What each build that passes builds and runs: the libraries and the clients.
 set(client_tests "^[a-z_]+_(client|test)$")
