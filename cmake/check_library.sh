@@ -113,7 +113,9 @@ found_needs=$(printf '%s\n' "$versions" | awk '
 if [ "$expected_needs" = "$found_needs" ]; then
   pass "version needs: [$found_needs]"
 else
-  broken "version needs: expected [$expected_needs], found [$found_needs]" "*pack-relative-relocs*"
+  # A version need comes with an import, or with packed relocations.
+  broken "version needs: expected [$expected_needs], found [$found_needs]" "*pack-relative-relocs*" \
+    "-fstack-protector*" "-pg" "--coverage" "-fprofile-*" "-finstrument-functions*" "-fsanitize=*"
 fi
 
 has_tag() { printf '%s\n' "$dynamic" | grep -q "($1)"; }
