@@ -53,12 +53,9 @@ function(add_debian_packages)
   set(source_dir ${PROJECT_BINARY_DIR}/source)
   set(dsc ${source_dir}/${source}_${version}.dsc)
 
-  # The source package of the tree as git lists it.
-  set(copy ${PROJECT_BINARY_DIR}/tree)
+  # The source package of the tree, as git lists a checkout's files.
   add_custom_target(debian_source ALL
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDESTINATION=${copy} -DSTAMP=${copy}.stamp
-      -DGIT=${GIT} -P ${PROJECT_SOURCE_DIR}/cmake/CopySource.cmake
-    COMMAND sh ${sbuild} source --copy ${copy} --out ${source_dir}
+    COMMAND sh ${sbuild} source --tree ${PROJECT_SOURCE_DIR} --out ${source_dir}
     BYPRODUCTS ${dsc}
     COMMENT "Making the source package ${source}_${version}"
     VERBATIM)

@@ -5,8 +5,8 @@
 # stamp, so that every build gives the same bytes), with a symbolic link
 # <name>.N.gz to it for each name, so that `man <name>` finds it. Sets
 # <variable> to the target that compresses it.
-find_program(FASTPIX_HOSTCAPS_GZIP gzip REQUIRED)
-mark_as_advanced(FASTPIX_HOSTCAPS_GZIP)
+include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
+find_tools(GZIP REQUIRED)
 
 function(install_manual_page page)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;COMPONENT" "LINKS")
@@ -16,7 +16,7 @@ function(install_manual_page page)
   set(compressed ${directory}/${file}.gz)
 
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${FASTPIX_HOSTCAPS_GZIP} -9n -c ${page} > ${compressed}
+    COMMAND ${GZIP} -9n -c ${page} > ${compressed}
     DEPENDS ${page}
     VERBATIM)
   add_custom_target(manual_${file} ALL DEPENDS ${compressed})

@@ -1,31 +1,35 @@
 # The programs the build and the tests run that a machine may lack, as each
 # host names them and the package that brings them there ("base": FreeBSD's
-# base system has it; "-": nothing there needs it). Each is found once, by
-# full path, into the cache variable of the first column, which every user
-# of the program reads. The Debian packages are all in tests/debian.packages.
-# FreeBSD's own readelf prints other words than GNU's: LLVM's, which
-# FreeBSD's toolchain has, prints the same. Three kinds are found elsewhere,
-# each once: what the build itself needs in every build, a parent project's
-# too, where this table is not read (CMake's own readelf and objdump for the
-# check of each library it links, gzip for the manual pages); and the
-# cross-build's clang, clang++ and ld.lld (FreeBSDCompilers.cmake), which
-# the FreeBSD toolchain file needs before any project, and so this table,
-# exists. CLANG below is the compiler of a flag set, found by its own name.
+# base system has it; "-": nothing there needs it). Each is found by full
+# path into the cache variable of the first column, which every user of the
+# program reads, and only where it is needed: the manual pages' gzip in
+# every build, a parent project's too; the FreeBSD cross-build's clang,
+# clang++ and ld.lld by its toolchain file, before any project; every row
+# when the tests are configured. CMake finds what it needs itself, the
+# readelf and objdump of the check of each library the build links among
+# them. The Debian packages are all in tests/debian.packages. FreeBSD's own
+# readelf prints other words than GNU's: LLVM's, which FreeBSD's toolchain
+# has, prints the same.
 #
-# Gives: the cache variable of each row, and
-#   tool_facts(<tool> <program variable> <package variable>)
-#       the program and the package of that row on this host
-#   FASTPIX_HOSTCAPS_TOOL_HOST              Debian or FreeBSD
-#   FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES   the Debian packages of every row
-#
+# Gives:
+#   find_tools(<variable>... [REQUIRED])  finds the rows' programs
+#   tools_missing(<reason variable> <variable>...)
+#       "" if every program was found, else what the missing ones need:
+#       "needs clang, ld.lld: install the Debian packages clang lld"
+#   FASTPIX_HOSTCAPS_TOOLS                 the table, five words a row
+#   FASTPIX_HOSTCAPS_TOOL_VARIABLES        the first column
+#   FASTPIX_HOSTCAPS_TOOL_HOST             Debian or FreeBSD, whose columns count
+#   FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES  the Debian packages of every row
 #   variable            Debian: program     package             FreeBSD: program    package
 set(FASTPIX_HOSTCAPS_TOOLS
-  READELF               readelf             binutils            llvm-readelf        base
-  OBJDUMP               objdump             binutils            objdump             base
-  GCC                   gcc                 gcc                 -                   -
-  GXX                   g++                 g++                 -                   -
+  GZIP                  gzip                gzip                gzip                base
   CLANG                 clang               clang               clang               base
   CLANGXX               clang++             clang               clang++             base
+  LLD                   ld.lld              lld                 ld.lld              base
+  GCC                   gcc                 gcc                 -                   -
+  GXX                   g++                 g++                 -                   -
+  READELF               readelf             binutils            llvm-readelf        base
+  OBJDUMP               objdump             binutils            objdump             base
   EU_ELFLINT            eu-elflint          elfutils            -                   -
   EU_ADDR2LINE          eu-addr2line        elfutils            eu-addr2line        elfutils
   ABIDIFF               abidiff             abigail-tools       -                   -
@@ -56,39 +60,70 @@ if(CMAKE_HOST_SYSTEM_NAME STREQUAL "FreeBSD")
 else()
   set(FASTPIX_HOSTCAPS_TOOL_HOST Debian)
 endif()
-
-# tool_facts(<tool> <program variable> <package variable>)
-function(tool_facts tool program_variable package_variable)
-  set(rows ${FASTPIX_HOSTCAPS_TOOLS})
-  while(rows)
-    list(POP_FRONT rows variable debian_program debian_package freebsd_program freebsd_package)
-    if(variable STREQUAL tool)
-      if(FASTPIX_HOSTCAPS_TOOL_HOST STREQUAL "FreeBSD")
-        set(${program_variable} ${freebsd_program} PARENT_SCOPE)
-        set(${package_variable} ${freebsd_package} PARENT_SCOPE)
-      else()
-        set(${program_variable} ${debian_program} PARENT_SCOPE)
-        set(${package_variable} ${debian_package} PARENT_SCOPE)
-      endif()
-      return()
-    endif()
-  endwhile()
-  message(FATAL_ERROR "No tool ${tool} in cmake/Tools.cmake")
-endfunction()
+set(rows ${FASTPIX_HOSTCAPS_TOOLS})
+set(FASTPIX_HOSTCAPS_TOOL_VARIABLES)
+set(FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES)
+while(rows)
+  list(POP_FRONT rows variable Debian_program Debian_package FreeBSD_program FreeBSD_package)
+  list(APPEND FASTPIX_HOSTCAPS_TOOL_VARIABLES ${variable})
+  list(APPEND FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ${Debian_package})
+  # This host's program and package of each row.
+  set(FASTPIX_HOSTCAPS_TOOL_${variable} ${${FASTPIX_HOSTCAPS_TOOL_HOST}_program} ${${FASTPIX_HOSTCAPS_TOOL_HOST}_package})
+endwhile()
+list(REMOVE_DUPLICATES FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES)
 
 function(find_tools)
-  set(rows ${FASTPIX_HOSTCAPS_TOOLS})
-  set(debian_packages)
-  while(rows)
-    list(POP_FRONT rows variable debian_program debian_package freebsd_program freebsd_package)
-    list(APPEND debian_packages ${debian_package})
-    tool_facts(${variable} program package)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "REQUIRED" "" "")
+  foreach(variable IN LISTS arg_UNPARSED_ARGUMENTS)
+    if(NOT DEFINED FASTPIX_HOSTCAPS_TOOL_${variable})
+      message(FATAL_ERROR "${variable} is no tool of the table in cmake/Tools.cmake")
+    endif()
+    list(GET FASTPIX_HOSTCAPS_TOOL_${variable} 0 program)
     if(NOT program STREQUAL "-")
-      find_program(${variable} ${program})
+      if(arg_REQUIRED)
+        find_program(${variable} ${program} REQUIRED)
+      else()
+        find_program(${variable} ${program})
+      endif()
       mark_as_advanced(${variable})
     endif()
-  endwhile()
-  list(REMOVE_DUPLICATES debian_packages)
-  set(FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ${debian_packages} PARENT_SCOPE)
+  endforeach()
 endfunction()
-find_tools()
+
+function(tools_missing reason_variable)
+  set(programs)
+  set(packages)
+  set(base)
+  foreach(variable IN LISTS ARGN)
+    if(NOT DEFINED FASTPIX_HOSTCAPS_TOOL_${variable})
+      message(FATAL_ERROR "${variable} is no tool of the table in cmake/Tools.cmake")
+    elseif(NOT ${variable})
+      list(GET FASTPIX_HOSTCAPS_TOOL_${variable} 0 program)
+      list(GET FASTPIX_HOSTCAPS_TOOL_${variable} 1 package)
+      if(package STREQUAL "base")
+        list(APPEND base ${program})
+      else()
+        list(APPEND programs ${program})
+        list(APPEND packages ${package})
+      endif()
+    endif()
+  endforeach()
+  set(reasons)
+  if(programs)
+    list(REMOVE_DUPLICATES packages)
+    list(LENGTH packages count)
+    list(JOIN programs ", " programs)
+    list(JOIN packages " " packages)
+    if(count EQUAL 1)
+      list(APPEND reasons "needs ${programs}: install the ${FASTPIX_HOSTCAPS_TOOL_HOST} package ${packages}")
+    else()
+      list(APPEND reasons "needs ${programs}: install the ${FASTPIX_HOSTCAPS_TOOL_HOST} packages ${packages}")
+    endif()
+  endif()
+  if(base)
+    list(JOIN base ", " base)
+    list(APPEND reasons "needs ${base}, which FreeBSD's base system has and this one lacks")
+  endif()
+  list(JOIN reasons ", and " reason)
+  set(${reason_variable} "${reason}" PARENT_SCOPE)
+endfunction()

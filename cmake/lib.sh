@@ -1,6 +1,7 @@
 # shellcheck shell=sh
-# Sourced by every check, the build's and the tests': its options, its
-# report, and its readings of readelf.
+# Sourced by every check, the build's and the tests', and by
+# packaging/sbuild.sh: its options, its report, its readings of readelf,
+# and the copy of the source tree.
 #
 # A check takes its arguments as --name value pairs. It reports each point as
 # "ok:   ..." or "FAIL: ...", goes on after a failure, and ends with finish,
@@ -100,4 +101,20 @@ elf_exports() {
 scratch_dir() {
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
+}
+
+# copy_tree TREE DESTINATION: copies the source tree's files. In a git
+# checkout they are those git lists, tracked or new but not ignored (build
+# trees are ignored); in a plain tree, as an unpacked source package is,
+# every file but those of the build trees at its top, build/ and
+# debhelper's obj-<triplet>/. git is $GIT, or git on the PATH.
+copy_tree() {
+  mkdir -p "$2" || return 1
+  if [ "$("${GIT:-git}" -C "$1" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$1" && pwd -P)" ]; then
+    # A file deleted but not yet staged is listed, and left out.
+    "${GIT:-git}" -C "$1" ls-files -z --cached --others --exclude-standard |
+      tar -C "$1" --null -T - --ignore-failed-read --warning=no-failed-read -cf -
+  else
+    tar -C "$1" --exclude=./.git --exclude=./build --exclude='./obj-*' -cf - .
+  fi | tar -C "$2" -xf -
 }

@@ -5,10 +5,11 @@
 # archive that apt uses on this machine, are made once by mmdebstrap and
 # kept where sbuild looks for them (~/.cache/sbuild/<suite>-<arch>.tar.zst).
 #
-#   sbuild.sh source --copy DIR --out DIR
-#       the source package of the copy of the tree in DIR (debian/ included):
-#       <name>_<upstream>.orig.tar.gz of the copy without debian/, and the
-#       .dsc and .debian.tar.xz beside it, in --out
+#   sbuild.sh source --tree DIR --out DIR
+#       the source package of the tree in DIR, a git checkout or an unpacked
+#       source package (copy_tree of cmake/lib.sh), in --out: the tree's
+#       copy <name>-<upstream>/, <name>_<upstream>.orig.tar.gz of it without
+#       debian/, and the .dsc and .debian.tar.xz beside them
 #   sbuild.sh chroot --suite SUITE --arch ARCH | --piuparts yes
 #       the buildd chroot of that suite and architecture, made if missing;
 #       with --piuparts yes, the base piuparts starts from instead: a minimal
@@ -92,19 +93,19 @@ what=${1:-}
 [ $# -eq 0 ] || shift
 # shellcheck source-path=SCRIPTDIR source=../cmake/lib.sh
 . "$(dirname "$0")/../cmake/lib.sh"
-options copy out suite arch piuparts dsc distribution with-source -- "$@"
+options tree out suite arch piuparts dsc distribution with-source -- "$@"
 case $what in
   source)
-    copy=$opt_copy out=$opt_out
-    source=$(dpkg-parsechangelog -l "$copy/debian/changelog" -SSource)
-    version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -SVersion)
-    epoch=$(dpkg-parsechangelog -l "$copy/debian/changelog" -STimestamp)
+    tree=$opt_tree out=$opt_out
+    source=$(dpkg-parsechangelog -l "$tree/debian/changelog" -SSource)
+    version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -SVersion)
+    epoch=$(dpkg-parsechangelog -l "$tree/debian/changelog" -STimestamp)
     upstream=${version%-*}
     mkdir -p "$out"
     rm -rf "${out:?}/$source-$upstream" "$out/${source}_$upstream".* "$out/${source}_$version".*
-    cp -R "$copy" "$out/$source-$upstream"
-    # The modes a package's files have, whatever the umask the copies were
-    # made under: dpkg-source keeps debian/'s own.
+    copy_tree "$tree" "$out/$source-$upstream"
+    # The modes a package's files have, whatever the umask the tree was
+    # checked out or copied under: dpkg-source keeps debian/'s own.
     chmod -R u+rwX,go+rX,go-w "$out/$source-$upstream"
     tar -C "$out" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
       --mode=go-w,a+rX --exclude="$source-$upstream/debian" -cf - "$source-$upstream" |

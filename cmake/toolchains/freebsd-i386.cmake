@@ -37,19 +37,22 @@ set(CMAKE_SYSTEM_PROCESSOR i386)
 # What the build checks that the compiler makes (expect_target_platform()).
 set(FASTPIX_HOSTCAPS_TARGET_PLATFORM freebsd-i386)
 
-# The compilers and the linker are found once, by full path, and used by it;
-# a build that adds this one as a part of its own passes them in.
-include(${CMAKE_CURRENT_LIST_DIR}/../FreeBSDCompilers.cmake)
-if(NOT FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_FOUND)
-  message(FATAL_ERROR "${FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_MISSING}")
+# The compilers and the linker are the tool table's CLANG, CLANGXX and LLD,
+# found once, by full path; a build that adds this one as a part of its own
+# passes them in.
+include(${CMAKE_CURRENT_LIST_DIR}/../Tools.cmake)
+find_tools(CLANG CLANGXX LLD)
+tools_missing(missing CLANG CLANGXX LLD)
+if(missing)
+  message(FATAL_ERROR "The i386 FreeBSD cross-build ${missing}")
 endif()
-set(CMAKE_C_COMPILER ${FASTPIX_HOSTCAPS_FREEBSD_CLANG})
-set(CMAKE_CXX_COMPILER ${FASTPIX_HOSTCAPS_FREEBSD_CLANGXX})
+set(CMAKE_C_COMPILER ${CLANG})
+set(CMAKE_CXX_COMPILER ${CLANGXX})
 set(freebsd_target i386-unknown-freebsd${CMAKE_SYSTEM_VERSION})
 set(CMAKE_C_COMPILER_TARGET ${freebsd_target})
 set(CMAKE_CXX_COMPILER_TARGET ${freebsd_target})
 foreach(kind EXE SHARED MODULE)
-  set(CMAKE_${kind}_LINKER_FLAGS_INIT --ld-path=${FASTPIX_HOSTCAPS_FREEBSD_LLD})
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT --ld-path=${LLD})
 endforeach()
 
 set(FASTPIX_HOSTCAPS_FREEBSD_SYSROOT "" CACHE PATH

@@ -9,11 +9,12 @@
 # With --workflow, the builds are those workflows; with --debian-source,
 # the source package of the tree (made by SBUILD_SH, packaging/sbuild.sh),
 # built by dpkg-buildpackage into its binary packages, without its tests.
-# The builds see a copy of the source tree as git lists it, without its
-# build trees and .git/ (cmake/CopySource.cmake; git is --git, if given). Variations
-# that need root or a file system of their own (file ordering, domain and
-# host names, user and group, kernel) are left out. reprotest is
-# $REPROTEST; diffoscope and faketime are found on the PATH.
+# Either way the builds see a copy of the tree as git lists it, without its
+# build trees and .git/ (copy_tree of cmake/lib.sh; git is --git, if
+# given): other builds may be writing into the tree's build directories
+# meanwhile. Variations that need root or a file system of their own (file
+# ordering, domain and host names, user and group, kernel) are left out.
+# reprotest is $REPROTEST; diffoscope and faketime are found on the PATH.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
 options source store cmake git workflow artifacts debian-source -- "$@"
@@ -21,14 +22,10 @@ required source store cmake
 reprotest=${REPROTEST:-reprotest}
 variations="+all,-fileordering,-domain_host,-user_group,-kernel"
 
-# The builds start from a copy of the tree as git lists it: other builds
-# may be writing into the tree's build directories meanwhile.
-rm -rf "$opt_store" "$opt_store.source"
-"$opt_cmake" -DSOURCE="$opt_source" -DDESTINATION="$opt_store.source" -DSTAMP="$opt_store.stamp" \
-  -DGIT="$opt_git" -P "$(dirname "$0")/../../cmake/CopySource.cmake" || { echo "FAIL: cannot copy the source tree"; exit 1; }
-
+rm -rf "$opt_store" "$opt_store.source" "$opt_store.dsc"
+[ -z "$opt_git" ] || export GIT="$opt_git"
 if [ -n "$opt_debian_source" ]; then
-  sh "$opt_debian_source" source --copy "$opt_store.source" --out "$opt_store.dsc" >/dev/null ||
+  sh "$opt_debian_source" source --tree "$opt_source" --out "$opt_store.dsc" >/dev/null ||
     { echo "FAIL: cannot make the source package"; exit 1; }
   if (cd "$opt_store.dsc" && DEB_BUILD_OPTIONS=nocheck "$reprotest" --verbosity 1 \
     --store-dir "$opt_store" --variations "$variations" ./*.dsc); then
@@ -40,6 +37,7 @@ if [ -n "$opt_debian_source" ]; then
 fi
 
 required workflow artifacts
+copy_tree "$opt_source" "$opt_store.source" || { echo "FAIL: cannot copy the source tree"; exit 1; }
 command=""
 for workflow in $opt_workflow; do
   command="${command:+$command && }'$opt_cmake' --workflow --preset $workflow --fresh"

@@ -14,4 +14,4 @@ if(CMAKE_MAKE_PROGRAM)
 endif()
 add_test(NAME build.reconfigures
   COMMAND sh ${scripts}/check_reconfigure.sh --source ${PROJECT_SOURCE_DIR} --work ${CMAKE_CURRENT_BINARY_DIR}/reconfigure
-    --cmake ${CMAKE_COMMAND} ${generator} --git "${GIT}" ${configure_read})
+    --cmake ${CMAKE_COMMAND} ${generator} ${configure_read})

@@ -69,8 +69,9 @@ foreach(arch IN LISTS FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES)
 endforeach()
 
 # The source package is the same bytes whatever the umask of the user who
-# makes it, the copy of the tree included: made again under umask 002 from
-# the tree the build copied, it is the build's.
+# makes it: made again under umask 002 from a tree with the modes of a
+# checkout under that umask (group-writable), the unpacked source package's,
+# it is the build's.
 set(remade ${CMAKE_CURRENT_BINARY_DIR}/source-umask-002)
 get_filename_component(source_dir ${FASTPIX_HOSTCAPS_DEBIAN_DSC} DIRECTORY)
 string(REGEX REPLACE "-[^-]*$" "" upstream_version ${version})
@@ -78,11 +79,10 @@ add_test(NAME deb.source_umask_002
   COMMAND sh ${scripts}/same_under_umask.sh --umask 002 --output ${remade}
     --file ${FASTPIX_HOSTCAPS_DEBIAN_DSC} --file ${source_dir}/fastpix-hostcaps_${version}.debian.tar.xz
     --file ${source_dir}/fastpix-hostcaps_${upstream_version}.orig.tar.gz
-    --command sh --command -c --command "\"$0\" -DSOURCE=\"$1\" -DDESTINATION=\"$2/tree\" \
--DSTAMP=\"$2/tree.stamp\" -P \"$3/cmake/CopySource.cmake\" \
-&& sh \"$3/packaging/sbuild.sh\" source --copy \"$2/tree\" --out \"$2\""
-    --command ${CMAKE_COMMAND} --command ${FASTPIX_HOSTCAPS_DEBIAN_OUTPUT}/tree --command ${remade}
-    --command ${PROJECT_SOURCE_DIR})
+    --command sh --command -c
+    --command "cp -R \"$1\" \"$2/tree\" && chmod -R g+w \"$2/tree\" && sh \"$3\" source --tree \"$2/tree\" --out \"$2\""
+    --command same_under_umask --command ${source_dir}/fastpix-hostcaps-${upstream_version}
+    --command ${remade} --command ${FASTPIX_HOSTCAPS_SBUILD})
 
 if(NOT "amd64;i386" STREQUAL "${FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES}")
   return()
@@ -92,11 +92,10 @@ set(deb_options)
 foreach(deb IN LISTS all_debs)
   list(APPEND deb_options --deb ${deb})
 endforeach()
-if(uid STREQUAL "0")
-  add_tool_test(deb.both.piuparts TOOLS PIUPARTS
-    COMMAND sh ${scripts}/run_piuparts.sh --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${deb_options})
-else()
-  add_skipped_test(deb.both.piuparts "needs root: piuparts installs the packages in a chroot")
+add_tool_test(deb.both.piuparts TOOLS PIUPARTS
+  COMMAND sh ${scripts}/run_piuparts.sh --sbuild ${FASTPIX_HOSTCAPS_SBUILD} --suite ${suite} ${deb_options})
+if(NOT uid STREQUAL "0")
+  disable_test(deb.both.piuparts "needs root: piuparts installs the packages in a chroot")
 endif()
 add_tool_test(deb.coinstall TOOLS DPKG DPKG_DEB READELF
   COMMAND sh ${scripts}/check_coinstall.sh --root ${CMAKE_CURRENT_BINARY_DIR}/coinstall-root

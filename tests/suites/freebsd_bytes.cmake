@@ -4,10 +4,11 @@
 # and the same C clients run against them as against the native libraries.
 set(runtime_dir ${CMAKE_CURRENT_BINARY_DIR}/freebsd-bytes)
 
-include(${PROJECT_SOURCE_DIR}/cmake/FreeBSDCompilers.cmake)
-if(NOT FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_FOUND)
+tools_missing(missing CLANG CLANGXX LLD)
+if(missing)
   foreach(test loads_freebsd_copies memcpy_binds_to_libc_so_7 ${linked_clients} reload_test load_by_soname)
-    add_skipped_test(freebsd_bytes.${test} "${FASTPIX_HOSTCAPS_FREEBSD_COMPILERS_MISSING}")
+    add_test(NAME freebsd_bytes.${test} COMMAND true)
+    disable_test(freebsd_bytes.${test} "${missing} (the FreeBSD cross-build)")
   endforeach()
   return()
 endif()
@@ -19,9 +20,7 @@ ExternalProject_Add(freebsd_i386_libraries
   BINARY_DIR ${freebsd_build}
   CMAKE_ARGS
     -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/freebsd-i386.cmake
-    -DFASTPIX_HOSTCAPS_FREEBSD_CLANG=${FASTPIX_HOSTCAPS_FREEBSD_CLANG}
-    -DFASTPIX_HOSTCAPS_FREEBSD_CLANGXX=${FASTPIX_HOSTCAPS_FREEBSD_CLANGXX}
-    -DFASTPIX_HOSTCAPS_FREEBSD_LLD=${FASTPIX_HOSTCAPS_FREEBSD_LLD}
+    -DCLANG=${CLANG} -DCLANGXX=${CLANGXX} -DLLD=${LLD}
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DBUILD_TESTING=OFF
   BUILD_ALWAYS ON

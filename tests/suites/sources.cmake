@@ -17,13 +17,13 @@ set_tests_properties(sources.manual_lint PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 
 # One line installs what the build and every test need on Debian (the
 # README's, and .ci/run's): tests/debian.packages holds every package a
-# skipped test names, those the build names when a compiler or the Debian
+# disabled test names, those the build names when a compiler or the Debian
 # packages' builders are missing, the C library the i386 clients need,
 # debhelper, with which reprotest builds the source package, and what
 # .ci/run itself uses (locales for the other environment's locale,
 # util-linux for unshare and setpriv); and nothing else.
 set(asked_for)
-foreach(package IN LISTS FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ITEMS cmake g++ g++-multilib clang lld
+foreach(package IN LISTS FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ITEMS cmake g++ g++-multilib
     libbenchmark-dev libc6:i386 sbuild mmdebstrap uidmap arch-test zstd iproute2 debhelper locales util-linux)
   list(APPEND asked_for --name ${package})
 endforeach()
@@ -32,7 +32,8 @@ add_test(NAME sources.debian_packages
 
 # What names a program the tests run names a tool of the table: the test
 # tools among debian/control's Build-Depends, and each program a check
-# finds in the environment (CMAKE, CTEST and CI are no tools of its).
+# finds in the environment (CMAKE, CTEST and SOURCE_DATE_EPOCH are no tools
+# of its).
 set(table)
 set(rows ${FASTPIX_HOSTCAPS_TOOLS})
 while(rows)
@@ -43,7 +44,7 @@ file(GLOB checks ${scripts}/*.sh ${PROJECT_SOURCE_DIR}/cmake/*.sh)
 list(TRANSFORM checks PREPEND "--script;")
 add_test(NAME sources.tools
   COMMAND sh ${scripts}/check_tools.sh ${table} --control ${PROJECT_SOURCE_DIR}/debian/control ${checks}
-    --not-a-tool CMAKE --not-a-tool CTEST --not-a-tool CI --not-a-tool SOURCE_DATE_EPOCH)
+    --not-a-tool CMAKE --not-a-tool CTEST --not-a-tool SOURCE_DATE_EPOCH)
 
 # What two readers need stated twice agrees: the version, and the licence.
 add_test(NAME sources.version
@@ -63,7 +64,6 @@ add_tool_test(sources.epoch TOOLS DPKG_PARSECHANGELOG
   COMMAND sh ${scripts}/check_agree.sh --epoch-module ${PROJECT_SOURCE_DIR}/cmake/SourceDateEpoch.cmake
     --changelog ${FASTPIX_HOSTCAPS_CHANGELOG})
 set_property(TEST sources.epoch APPEND PROPERTY ENVIRONMENT CMAKE=${CMAKE_COMMAND})
-add_test(NAME sources.copy
-  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND})
+add_test(NAME sources.copy COMMAND sh ${scripts}/check_copy_source.sh)
 add_tool_test(sources.copy_from_git TOOLS GIT
-  COMMAND sh ${scripts}/check_copy_source.sh --cmake ${CMAKE_COMMAND} --git ${GIT})
+  COMMAND sh ${scripts}/check_copy_source.sh --git ${GIT} --gitignore ${PROJECT_SOURCE_DIR}/.gitignore)
