@@ -1,4 +1,4 @@
-# check_linked_library(<target> EXPORTS <name>... [IMPORTS_MEMCPY])
+# check_linked_library(<target> EXPORT_MAP <file> EXPORTS <name>... [IMPORTS_MEMCPY])
 #
 # Each time <target> is linked, reads the linked file and checks the binary
 # contract a client relies on (check_library.sh), against what the build
@@ -11,7 +11,7 @@
 # build, tests or none; readelf and objdump are CMake's own.
 set(FASTPIX_HOSTCAPS_CHECK_LIBRARY ${CMAKE_CURRENT_LIST_DIR}/check_library.sh)
 function(check_linked_library target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "IMPORTS_MEMCPY" "" "EXPORTS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "IMPORTS_MEMCPY" "EXPORT_MAP" "EXPORTS")
   foreach(tool READELF OBJDUMP)
     if(NOT CMAKE_${tool})
       message(FATAL_ERROR "No ${tool} found (CMAKE_${tool}): the build reads every library it links \
@@ -24,6 +24,16 @@ with readelf and objdump (Debian: binutils).")
     --osabi ${FASTPIX_HOSTCAPS_PLATFORM_OSABI} --needed ${FASTPIX_HOSTCAPS_PLATFORM_LIBC} --build yes)
   foreach(name IN LISTS arg_EXPORTS)
     list(APPEND options --export ${name})
+  endforeach()
+  # An export no source defines is named with its list and the sources.
+  file(RELATIVE_PATH export_map ${PROJECT_SOURCE_DIR} ${arg_EXPORT_MAP})
+  list(APPEND options --export-list ${export_map})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+    file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+    list(APPEND options --source ${source})
   endforeach()
   if(arg_IMPORTS_MEMCPY)
     list(APPEND options --import memcpy@${FASTPIX_HOSTCAPS_PLATFORM_MEMCPY_VERSION})

@@ -6,7 +6,7 @@
 #   check_library.sh --library FILE --soname NAME --export NAME...
 #     --class ELF32|ELF64 --machine TEXT --osabi TEXT --needed NAME
 #     [--import NAME@VERSION]... [--table SYMBOL:SIZE:ALIGNMENT]
-#     [--flags "FLAG..."] [--build yes]
+#     [--flags "FLAG..."] [--build yes] [--export-list FILE --source FILE...]
 #
 # Without --import the library must import nothing; each import comes from
 # the one needed library, in the version given. Code for the Intel 80386
@@ -15,10 +15,12 @@
 # known to break it. With --build, as the build runs it, it says nothing
 # when every point holds, and a library that fails is moved aside to
 # FILE.rejected, so that nothing takes it for a good one. readelf and
-# objdump are $READELF and $OBJDUMP.
+# objdump are $READELF and $OBJDUMP. With --export-list, the list the
+# exports come from, and the library's --source files, an export that the
+# library does not define is named with the list and the sources.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options library soname export class machine osabi needed import table flags build -- "$@"
+options library soname export class machine osabi needed import table flags build export-list source -- "$@"
 required library soname export class machine osabi needed
 readelf=${READELF:-readelf}
 objdump=${OBJDUMP:-objdump}
@@ -87,6 +89,12 @@ if diff -u "$scratch/expected.dynsym" "$scratch/found.dynsym" >"$scratch/dynsym.
   pass "the dynamic symbol table: the exports, each FUNC GLOBAL DEFAULT, and the imports"
 else
   sed 's/^/  /' "$scratch/dynsym.diff"
+  if [ -n "$opt_export_list" ]; then
+    for name in $opt_export; do
+      grep -qx "$name FUNC GLOBAL DEFAULT defined" "$scratch/found.dynsym" ||
+        fail "$opt_export_list exports $name, which none of the sources defines: $(printf '%s' "$opt_source" | tr '\n' ' ')"
+    done
+  fi
   # What instrumentation and hardening import, by the flags that add it.
   broken "the dynamic symbol table is not the exports and imports (above)" \
     "-fstack-protector*" "-mindirect-branch=thunk-extern" "-mfunction-return=thunk-extern" \
