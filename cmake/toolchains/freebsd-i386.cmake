@@ -1,9 +1,10 @@
 # Cross-builds for i386 FreeBSD with clang and lld (Debian: clang, lld).
 #
-# The release is FreeBSD 14.2 unless FASTPIX_HOSTCAPS_FREEBSD_RELEASE names
-# another: the target triple follows from it, and so do the FreeBSD
-# packages' major release and ABI (FreeBSDPackages.cmake). A build directory
-# keeps the release it was first configured for.
+# The release is freebsd_default_release below unless
+# FASTPIX_HOSTCAPS_FREEBSD_RELEASE names another: the target triple follows
+# from it, and so do the FreeBSD packages' major release and ABI
+# (FreeBSDPackages.cmake). A build directory keeps the release it was first
+# configured for.
 #
 # The system root is FASTPIX_HOSTCAPS_FREEBSD_SYSROOT when it is given: a
 # FreeBSD system's headers, start files and libraries (an i386 system's, or
@@ -12,15 +13,18 @@
 # FreeBSD programs. Without it, no FreeBSD system is needed: the root is our
 # own stand-in, the one header declaration the sources use and a libc.so.7
 # built from freebsd-standin/, enough to build and link the libraries.
-set(FASTPIX_HOSTCAPS_FREEBSD_RELEASE "" CACHE STRING "The FreeBSD release to build for (empty: 14.2)")
+set(freebsd_default_release 14.2)
+set(FASTPIX_HOSTCAPS_FREEBSD_RELEASE "" CACHE STRING
+  "The FreeBSD release to build for (empty: ${freebsd_default_release})")
 set(CMAKE_SYSTEM_NAME FreeBSD)
 if(FASTPIX_HOSTCAPS_FREEBSD_RELEASE)
   set(CMAKE_SYSTEM_VERSION ${FASTPIX_HOSTCAPS_FREEBSD_RELEASE})
 else()
-  set(CMAKE_SYSTEM_VERSION 14.2)
+  set(CMAKE_SYSTEM_VERSION ${freebsd_default_release})
 endif()
 if(NOT CMAKE_SYSTEM_VERSION MATCHES "^[1-9][0-9]*\\.[0-9]+$")
-  message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_RELEASE is ${CMAKE_SYSTEM_VERSION}: not a FreeBSD release (14.2)")
+  message(FATAL_ERROR "FASTPIX_HOSTCAPS_FREEBSD_RELEASE is ${CMAKE_SYSTEM_VERSION}: "
+    "not a FreeBSD release (${freebsd_default_release})")
 endif()
 # CMake keeps the system's version of a build directory's first configure
 # (CMakeSystem.cmake), from which the packages' ABI follows: another release

@@ -45,7 +45,8 @@ if [ -n "$opt_version" ]; then
   required changelog
   # "source (upstream-revision) distribution; ..."
   upstream=$(sed -n '1s/^[a-z0-9.+-]* (\(.*\)-[^-)]*) .*/\1/p' "$opt_changelog")
-  expect "the changelog's upstream version" "$opt_version" "$upstream"
+  expect "the upstream version of $opt_changelog's newest entry, against CMakeLists.txt's VERSION" \
+    "$opt_version" "$upstream"
   finish "the project's version is the changelog's"
 fi
 
