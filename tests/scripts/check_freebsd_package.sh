@@ -112,8 +112,13 @@ done | sorted_words)
 expect "fields missing or empty" "" "$empty"
 expect "name" "$opt_name" "$(leaf "$manifest" name)"
 expect "version" "$opt_version" "$(leaf "$manifest" version)"
-expect "abi" "$opt_abi" "$(leaf "$manifest" abi)"
-expect "arch" "$opt_arch" "$(leaf "$manifest" arch)"
+# The release the package is for follows from the build's (the default of
+# cmake/toolchains/freebsd-i386.cmake, FASTPIX_HOSTCAPS_FREEBSD_RELEASE, or
+# a FreeBSD host's own); what it must be, from tests/expected/freebsd.packages.
+release="as tests/expected/freebsd.packages states it, against the release of the build \
+(cmake/toolchains/freebsd-i386.cmake, FASTPIX_HOSTCAPS_FREEBSD_RELEASE, or the host's)"
+expect "abi, $release" "$opt_abi" "$(leaf "$manifest" abi)"
+expect "arch, $release" "$opt_arch" "$(leaf "$manifest" arch)"
 expect "prefix" "$opt_prefix" "$(leaf "$manifest" prefix)"
 expect "licenses" "MIT" "$(items "$manifest" licenses)"
 expect "origin" "devel/fastpix-hostcaps" "$(leaf "$manifest" origin)"
