@@ -4,16 +4,18 @@
 # what the tests need installs every package a test or the build may ask
 # for, and none that nothing asks for (a tool dropped from the table, say).
 #
-#   check_listed.sh --list FILE --name NAME...
+#   check_listed.sh --list FILE --name NAME... --asked-by TEXT
+#
+# TEXT says where the names come from.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options list name -- "$@"
-required list name
+options list name asked-by -- "$@"
+required list name asked-by
 what=$(basename "$opt_list")
 missing=$(printf '%s\n' "$opt_name" | while read -r name; do
   grep -qxF "$name" "$opt_list" || printf '%s\n' "$name"
 done | sorted_words)
-expect "packages asked for that $what leaves out" "" "$missing"
+expect "packages $opt_asked_by asks for that $opt_list leaves out" "" "$missing"
 unasked=$(sed -e '/^#/d' -e '/^$/d' "$opt_list" | while read -r listed; do
   printf '%s\n' "$opt_name" | grep -qxF "$listed" || printf '%s\n' "$listed"
 done | sorted_words)

@@ -28,7 +28,8 @@ foreach(package IN LISTS FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES ITEMS cmake g++ g
   list(APPEND asked_for --name ${package})
 endforeach()
 add_test(NAME sources.debian_packages
-  COMMAND sh ${scripts}/check_listed.sh --list ${CMAKE_CURRENT_SOURCE_DIR}/debian.packages ${asked_for})
+  COMMAND sh ${scripts}/check_listed.sh --list ${CMAKE_CURRENT_SOURCE_DIR}/debian.packages ${asked_for}
+    --asked-by "the tool table of cmake/Tools.cmake or tests/suites/sources.cmake")
 
 # What names a program the tests run names a tool of the table: the test
 # tools among debian/control's Build-Depends, and each program a check
