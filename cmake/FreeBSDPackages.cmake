@@ -20,9 +20,9 @@
 #
 # A package names the ABI of the hosts it installs on; pkg refuses it on a
 # host of another major release. It is the major release the build is for:
-# the toolchain's (FASTPIX_HOSTCAPS_FREEBSD_RELEASE) when cross-building,
-# the host's own when built on FreeBSD. The libraries' code is the same for
-# all of them.
+# the toolchain file's (its default, or FASTPIX_HOSTCAPS_FREEBSD_RELEASE)
+# when cross-building, the host's own when built on FreeBSD. The libraries'
+# code is the same for all of them.
 #
 # Gives FASTPIX_HOSTCAPS_FREEBSD_PACKAGE and FASTPIX_HOSTCAPS_FREEBSD_DEBUG_PACKAGE,
 # the two files; the target freebsd_packages that writes them; and what it
@@ -30,9 +30,9 @@
 # FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS and
 # FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT.
 function(add_freebsd_packages)
-  if(NOT BSDTAR)
-    message(FATAL_ERROR "The FreeBSD packages are written by bsdtar, FreeBSD's tar: "
-      "install the Debian package libarchive-tools")
+  tools_missing(missing BSDTAR)
+  if(missing)
+    message(FATAL_ERROR "The FreeBSD packages are written by bsdtar, FreeBSD's tar: the build ${missing}")
   endif()
 
   string(REGEX MATCH "^[0-9]+" major "${CMAKE_SYSTEM_VERSION}")

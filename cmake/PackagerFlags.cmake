@@ -5,7 +5,6 @@
 # is refused here, when the build is configured, naming the flag. What the
 # linked files still break, check_linked_library() refuses when the build
 # links them.
-#
 include(CheckCXXSourceCompiles)
 
 # packager_flags(<variable>)

@@ -2,8 +2,7 @@
 # Builds the project as a packager does, the flags in CFLAGS, CXXFLAGS and
 # LDFLAGS, and either expects the build to pass, building the --target
 # targets (or all) and running the tests that match --tests, or expects it
-# refused, with a message that
-# holds --refused.
+# refused, with a message that holds --refused.
 #
 #   build_with_flags.sh --source DIR --build DIR --generator NAME
 #     --cc PROGRAM --cxx PROGRAM [--compile-flags "FLAG..."] [--link-flags "FLAG..."]

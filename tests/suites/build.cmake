@@ -1,6 +1,7 @@
 # The files the build reads when it is configured are files it depends on:
-# editing one and building configures the build again, so that nothing
-# derived from them is stale.
+# each is among the inputs CMake's file API reports for a configure of the
+# tree, so that editing one configures the build again and nothing derived
+# from it is stale.
 set(configure_read --file debian/changelog --file tests/expected/install.layouts
   --file tests/expected/fastpix.exports)
 foreach(library IN LISTS libraries)

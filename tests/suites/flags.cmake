@@ -10,7 +10,8 @@
 #
 #   name           the set, after where it comes from
 #   compiler       this: this build's compilers; gnu: gcc and g++; clang:
-#                  clang and clang++ (the set's own flags need them)
+#                  clang and clang++, and ld.lld (the set's own flags need
+#                  them)
 #   compile flags  CFLAGS and CXXFLAGS | link flags: LDFLAGS
 #   expect         "keeps", "tests off" (built with BUILD_TESTING=OFF: the
 #                  build's own check alone guards it), or "refused: TEXT"
