@@ -91,11 +91,6 @@ elf_sections() {
 }
 # elf_build_id FILE: its GNU build-id, in hexadecimal, or nothing
 elf_build_id() { "${READELF:-readelf}" -nW "$1" 2>/dev/null | sed -n 's/.*Build ID: //p'; }
-# elf_exports FILE: the names its dynamic symbol table defines, a line each
-elf_exports() {
-  "${READELF:-readelf}" --dyn-syms -W "$1" 2>/dev/null |
-    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $7 != "ABS" { print $8 }' | sed 's/@.*//'
-}
 
 # scratch_dir: a directory of the check's own, removed when it ends.
 scratch_dir() {

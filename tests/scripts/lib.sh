@@ -1,8 +1,15 @@
 # shellcheck shell=sh
 # Sourced by every test's check: the harness the build's own checks use too
-# (cmake/lib.sh), and the file lists the tests compare.
+# (cmake/lib.sh), the exports a library defines, and the file lists the
+# tests compare.
 # shellcheck source-path=SCRIPTDIR source=../../cmake/lib.sh
 . "$(dirname "$0")/../../cmake/lib.sh"
+
+# elf_exports FILE: the names its dynamic symbol table defines, a line each
+elf_exports() {
+  "${READELF:-readelf}" --dyn-syms -W "$1" 2>/dev/null |
+    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $7 != "ABS" { print $8 }' | sed 's/@.*//'
+}
 
 # exported_names FILE: the names an expected exports list holds, one a line
 # (each row's first word; its result follows).
