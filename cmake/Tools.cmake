@@ -4,8 +4,8 @@
 # path into the cache variable of the first column, which every user of the
 # program reads, and only where it is needed: the manual pages' gzip in
 # every build, a parent project's too; the FreeBSD cross-build's clang,
-# clang++ and ld.lld by its toolchain file, before any project; every row
-# when the tests are configured. CMake finds what it needs itself, the
+# clang++ and ld.lld by its toolchain file, before any project; every row in
+# a build of this project on its own. CMake finds what it needs itself, the
 # readelf and objdump of the check of each library the build links among
 # them. The Debian packages are all in tests/debian.packages. FreeBSD's own
 # readelf prints other words than GNU's: LLVM's, which FreeBSD's toolchain
