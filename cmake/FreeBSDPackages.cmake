@@ -30,10 +30,8 @@
 # FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS and
 # FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT.
 function(add_freebsd_packages)
-  tools_missing(missing BSDTAR)
-  if(missing)
-    message(FATAL_ERROR "The FreeBSD packages are written by bsdtar, FreeBSD's tar: the build ${missing}")
-  endif()
+  # bsdtar, FreeBSD's tar, writes them.
+  find_tools(BSDTAR REQUIRED)
 
   string(REGEX MATCH "^[0-9]+" major "${CMAKE_SYSTEM_VERSION}")
   if(NOT major MATCHES "^[1-9][0-9]*$")

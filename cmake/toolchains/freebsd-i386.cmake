@@ -45,11 +45,7 @@ set(FASTPIX_HOSTCAPS_TARGET_PLATFORM freebsd-i386)
 # found once, by full path; a build that adds this one as a part of its own
 # passes them in.
 include(${CMAKE_CURRENT_LIST_DIR}/../Tools.cmake)
-find_tools(CLANG CLANGXX LLD)
-tools_missing(missing CLANG CLANGXX LLD)
-if(missing)
-  message(FATAL_ERROR "The i386 FreeBSD cross-build ${missing}")
-endif()
+find_tools(CLANG CLANGXX LLD REQUIRED)
 set(CMAKE_C_COMPILER ${CLANG})
 set(CMAKE_CXX_COMPILER ${CLANGXX})
 set(freebsd_target i386-unknown-freebsd${CMAKE_SYSTEM_VERSION})
