@@ -17,15 +17,3 @@ function(split_debug library debug_file objcopy)
     COMMAND_ERROR_IS_FATAL ANY)
   file(CHMOD ${debug_file} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
-
-# build_id(<variable> <file> <readelf>)
-#
-# The GNU build-id of an ELF file, in hexadecimal.
-function(build_id variable file readelf)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${readelf} -n ${file}
-    OUTPUT_VARIABLE notes COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT notes MATCHES "Build ID: ([0-9a-f]+)")
-    message(FATAL_ERROR "${file} has no build-id")
-  endif()
-  set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
-endfunction()
