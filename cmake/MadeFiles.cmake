@@ -1,17 +1,20 @@
 # The build, and each test run, ends with a line that names the files it
-# made for its users, those of the global property FASTPIX_HOSTCAPS_MADE:
-# the build's last target, which waits for every other, prints it, and so
-# does each test run after its summary (FASTPIX_HOSTCAPS_REPORT_MADE, the
-# command, runs ReportMade.cmake).
-set(FASTPIX_HOSTCAPS_MADE_LIST ${PROJECT_BINARY_DIR}/made-files.txt)
-set(FASTPIX_HOSTCAPS_REPORT_MADE ${CMAKE_COMMAND} -DLIST=${FASTPIX_HOSTCAPS_MADE_LIST}
-  -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/ReportMade.cmake)
+# made for its users, those of the global property FASTPIX_HOSTCAPS_MADE,
+# each from the source tree when the build tree lies in it: the build's last
+# target, which waits for every other, prints it, and so does each test run
+# after its summary (FASTPIX_HOSTCAPS_REPORT_MADE, the command).
+set(FASTPIX_HOSTCAPS_MADE_LINE ${PROJECT_BINARY_DIR}/made-files.txt)
+set(FASTPIX_HOSTCAPS_REPORT_MADE ${CMAKE_COMMAND} -E cat ${FASTPIX_HOSTCAPS_MADE_LINE})
 
 # Once every directory has defined its targets.
 function(report_made)
   get_property(made GLOBAL PROPERTY FASTPIX_HOSTCAPS_MADE)
-  list(JOIN made "\n" made)
-  file(GENERATE OUTPUT ${FASTPIX_HOSTCAPS_MADE_LIST} CONTENT "${made}\n")
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" NORMALIZE in_source_tree)
+  if(in_source_tree)
+    list(TRANSFORM made PREPEND "$<PATH:RELATIVE_PATH,")
+    list(TRANSFORM made APPEND ",${PROJECT_SOURCE_DIR}>")
+  endif()
+  file(GENERATE OUTPUT ${FASTPIX_HOSTCAPS_MADE_LINE} CONTENT "Made $<JOIN:${made},, >\n")
   set(targets)
   set(directories ${PROJECT_SOURCE_DIR})
   while(directories)
