@@ -38,8 +38,9 @@ with readelf and objdump (Debian: binutils).")
   if(arg_IMPORTS_MEMCPY)
     list(APPEND options --import memcpy@${FASTPIX_HOSTCAPS_PLATFORM_MEMCPY_VERSION})
   endif()
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  string(JOIN " " flags ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_SHARED_LINKER_FLAGS})
+  # The packager's flags, which a failing point names where they break it.
+  packager_flags(flags)
+  list(JOIN flags " " flags)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E env READELF=${CMAKE_READELF} OBJDUMP=${CMAKE_OBJDUMP} LC_ALL=C
       sh ${FASTPIX_HOSTCAPS_CHECK_LIBRARY} ${options} --flags "${flags}"
