@@ -172,11 +172,7 @@ function(add_client_abi_library name)
   # A sanitizer build links its runtime into the library: it is no library
   # to give a client.
   if(NOT FASTPIX_HOSTCAPS_SANITIZE)
-    if(arg_IMPORTS_MEMCPY)
-      check_linked_library(${name} EXPORT_MAP ${export_map} EXPORTS ${exports} IMPORTS_MEMCPY)
-    else()
-      check_linked_library(${name} EXPORT_MAP ${export_map} EXPORTS ${exports})
-    endif()
+    check_linked_library(${name} EXPORT_MAP ${export_map} IMPORTS_MEMCPY ${arg_IMPORTS_MEMCPY})
   endif()
   set(page ${CMAKE_CURRENT_SOURCE_DIR}/${arg_MANUAL})
   install_manual_page(${page} TARGET page_target COMPONENT ${name}_dev LINKS ${exports})
