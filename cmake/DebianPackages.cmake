@@ -17,11 +17,9 @@ set(FASTPIX_HOSTCAPS_DEBIAN_ARCHITECTURES "" CACHE STRING
   "The architectures the packages are built for (empty: this machine's own, and i386 beside amd64)")
 
 function(add_debian_packages)
-  # The programs cmake/Tools.cmake found; sbuild.sh runs them from the PATH.
-  if(NOT SBUILD OR NOT MMDEBSTRAP OR NOT DPKG_SOURCE OR NOT DPKG_PARSECHANGELOG OR NOT DPKG_ARCHITECTURE)
-    message(FATAL_ERROR "The Debian packages are built with sbuild, in chroots mmdebstrap makes: "
-      "install the Debian packages sbuild mmdebstrap uidmap arch-test zstd dpkg-dev")
-  endif()
+  # Programs of the tool table; sbuild.sh runs them from the PATH, and
+  # mmdebstrap needs uidmap, arch-test and zstd beside them.
+  find_tools(SBUILD MMDEBSTRAP DPKG_SOURCE DPKG_PARSECHANGELOG DPKG_ARCHITECTURE REQUIRED)
 
   set(sbuild ${PROJECT_SOURCE_DIR}/packaging/sbuild.sh)
 
@@ -43,12 +41,12 @@ function(add_debian_packages)
   endif()
 
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FASTPIX_HOSTCAPS_CHANGELOG})
-  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SSource
-    OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SVersion
-    OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -SDistribution
-    OUTPUT_VARIABLE distribution OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # The changelog's source, version and distribution, as dpkg reads them.
+  foreach(field Source Version Distribution)
+    string(TOLOWER ${field} variable)
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${FASTPIX_HOSTCAPS_CHANGELOG} -S${field}
+      OUTPUT_VARIABLE ${variable} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
 
   set(source_dir ${PROJECT_BINARY_DIR}/source)
   set(dsc ${source_dir}/${source}_${version}.dsc)
