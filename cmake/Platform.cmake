@@ -27,10 +27,8 @@ function(platform_facts prefix)
   set(fields KEY SYSTEM BITS CLASS MACHINE OSABI LIBC MEMCPY_VERSION DEBIAN_ARCH TRIPLET)
   foreach(row IN LISTS FASTPIX_HOSTCAPS_PLATFORMS)
     string(REPLACE "|" ";" values "${row}")
-    list(GET values 0 key)
-    list(GET values 1 system)
-    list(GET values 2 bits)
-    list(GET values 8 debian_arch)
+    list(GET values 0 1 2 8 keys)
+    list(POP_FRONT keys key system bits debian_arch)
     if((arg_KEY AND key STREQUAL arg_KEY) OR
        (arg_DEBIAN_ARCH AND debian_arch STREQUAL arg_DEBIAN_ARCH) OR
        (NOT arg_KEY AND NOT arg_DEBIAN_ARCH AND system STREQUAL arg_SYSTEM AND bits STREQUAL arg_BITS))

@@ -52,10 +52,9 @@ set(FASTPIX_HOSTCAPS_TOOLS
   REPROTEST             reprotest           reprotest           -                   -
   DIFFOSCOPE            diffoscope          diffoscope-minimal  -                   -
   FAKETIME              faketime            faketime            -                   -)
+set(FASTPIX_HOSTCAPS_TOOL_HOST Debian)
 if(CMAKE_HOST_SYSTEM_NAME STREQUAL "FreeBSD")
   set(FASTPIX_HOSTCAPS_TOOL_HOST FreeBSD)
-else()
-  set(FASTPIX_HOSTCAPS_TOOL_HOST Debian)
 endif()
 set(rows ${FASTPIX_HOSTCAPS_TOOLS})
 set(FASTPIX_HOSTCAPS_TOOL_VARIABLES)

@@ -32,12 +32,8 @@ options() {
     [ $# -ge 2 ] || { echo "$1 needs a value" >&2; exit 2; }
     variable=opt_$(printf '%s' "$name" | tr - _)
     eval "value=\$$variable"
-    if [ -n "$value" ]; then
-      value="$value
-$2"
-    else
-      value=$2
-    fi
+    value="${value:+$value
+}$2"
     eval "$variable=\$value"
     shift 2
   done
