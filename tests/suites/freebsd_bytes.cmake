@@ -13,23 +13,8 @@ if(missing)
   return()
 endif()
 
-# The cross-build is configured anew whenever its toolchain file changes,
-# which may name another release than its build directory was made for.
-include(ExternalProject)
 set(freebsd_build ${CMAKE_CURRENT_BINARY_DIR}/freebsd-i386)
-set(freebsd_toolchain ${PROJECT_SOURCE_DIR}/cmake/toolchains/freebsd-i386.cmake)
-ExternalProject_Add(freebsd_i386_libraries
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${freebsd_build}
-  CMAKE_ARGS --fresh
-    -DCMAKE_TOOLCHAIN_FILE=${freebsd_toolchain}
-    -DCLANG=${CLANG} -DCLANGXX=${CLANGXX} -DLLD=${LLD}
-    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-    -DBUILD_TESTING=OFF
-  BUILD_ALWAYS ON
-  INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${freebsd_build}/fastpix/libfastpix.so.0 ${freebsd_build}/hostcaps/libhostcaps.so.0)
-ExternalProject_Add_StepDependencies(freebsd_i386_libraries configure ${freebsd_toolchain})
+add_freebsd_build(freebsd_i386_libraries ${freebsd_build} ${PROJECT_SOURCE_DIR}/cmake/toolchains/freebsd-i386.cmake)
 
 add_executable(set_elf_osabi ${clients_dir}/set_elf_osabi.c)
 include(${PROJECT_SOURCE_DIR}/freebsd-standin/LibcStandin.cmake)

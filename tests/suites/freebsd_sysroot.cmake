@@ -1,20 +1,9 @@
 # The stand-in's proof of fidelity: the same sources built against the
 # stand-in system root of freebsd-standin/ give the same stripped libraries,
 # byte for byte, as this build against a real FreeBSD system root.
-include(ExternalProject)
 set(standin_build ${CMAKE_CURRENT_BINARY_DIR}/standin-build)
-ExternalProject_Add(standin_libraries
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${standin_build}
-  CMAKE_ARGS
-    -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
-    -DCLANG=${CLANG} -DCLANGXX=${CLANGXX} -DLLD=${LLD}
-    -DFASTPIX_HOSTCAPS_FREEBSD_SYSROOT=
-    -DFASTPIX_HOSTCAPS_FREEBSD_LIB32=${FASTPIX_HOSTCAPS_FREEBSD_LIB32}
-    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-    -DBUILD_TESTING=OFF
-  BUILD_ALWAYS ON
-  INSTALL_COMMAND "")
+add_freebsd_build(standin_libraries ${standin_build} ${CMAKE_TOOLCHAIN_FILE}
+  -DFASTPIX_HOSTCAPS_FREEBSD_SYSROOT= -DFASTPIX_HOSTCAPS_FREEBSD_LIB32=${FASTPIX_HOSTCAPS_FREEBSD_LIB32})
 
 set(compared)
 foreach(library IN LISTS libraries)
