@@ -13,6 +13,8 @@
 #
 # Gives:
 #   find_tools(<variable>... [REQUIRED])  finds the rows' programs
+#   tool_row(<variable> <program variable> <package variable>)
+#       this host's program and package of a row
 #   FASTPIX_HOSTCAPS_TOOLS                 the table, five words a row
 #   FASTPIX_HOSTCAPS_TOOL_VARIABLES        the first column
 #   FASTPIX_HOSTCAPS_TOOL_HOST             Debian or FreeBSD, whose columns count
@@ -68,6 +70,15 @@ while(rows)
 endwhile()
 list(REMOVE_DUPLICATES FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES)
 
+function(tool_row variable program_variable package_variable)
+  if(NOT DEFINED FASTPIX_HOSTCAPS_TOOL_${variable})
+    message(FATAL_ERROR "${variable} is no tool of the table in cmake/Tools.cmake")
+  endif()
+  list(GET FASTPIX_HOSTCAPS_TOOL_${variable} 0 1 row)
+  list(POP_FRONT row ${program_variable} ${package_variable})
+  return(PROPAGATE ${program_variable} ${package_variable})
+endfunction()
+
 function(find_tools)
   set(variables ${ARGN})
   set(required)
@@ -76,10 +87,7 @@ function(find_tools)
     set(required REQUIRED)
   endif()
   foreach(variable IN LISTS variables)
-    if(NOT DEFINED FASTPIX_HOSTCAPS_TOOL_${variable})
-      message(FATAL_ERROR "${variable} is no tool of the table in cmake/Tools.cmake")
-    endif()
-    list(GET FASTPIX_HOSTCAPS_TOOL_${variable} 0 program)
+    tool_row(${variable} program package)
     if(NOT program STREQUAL "-")
       find_program(${variable} ${program} ${required})
       mark_as_advanced(${variable})

@@ -35,16 +35,14 @@ add_test(NAME sources.debian_packages
 # tools among debian/control's Build-Depends, and each program a check
 # finds in the environment (CMAKE, CTEST and SOURCE_DATE_EPOCH are no tools
 # of its).
-set(table)
-set(rows ${FASTPIX_HOSTCAPS_TOOLS})
-while(rows)
-  list(POP_FRONT rows variable debian_program debian_package freebsd_program freebsd_package)
-  list(APPEND table --variable ${variable} --package ${debian_package})
-endwhile()
+set(table ${FASTPIX_HOSTCAPS_TOOL_VARIABLES})
+list(TRANSFORM table PREPEND "--variable;")
+set(packages ${FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES})
+list(TRANSFORM packages PREPEND "--package;")
 file(GLOB checks ${scripts}/*.sh ${PROJECT_SOURCE_DIR}/cmake/*.sh)
 list(TRANSFORM checks PREPEND "--script;")
 add_test(NAME sources.tools
-  COMMAND sh ${scripts}/check_tools.sh ${table} --control ${PROJECT_SOURCE_DIR}/debian/control ${checks}
+  COMMAND sh ${scripts}/check_tools.sh ${table} ${packages} --control ${PROJECT_SOURCE_DIR}/debian/control ${checks}
     --not-a-tool CMAKE --not-a-tool CTEST --not-a-tool SOURCE_DATE_EPOCH)
 
 # What two readers need stated twice agrees: the version, and the licence.
