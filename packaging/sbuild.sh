@@ -23,6 +23,9 @@
 #       QA on them, each of which must pass: the suite's own lintian, in the
 #       chroot, pedantic; autopkgtest, in an unshare testbed of the suite;
 #       and, as root, piuparts on the suite's piuparts base
+#   sbuild.sh system --suite SUITE --target FILE|DIR [--option ARGUMENT]...
+#       a system of the suite made by mmdebstrap, given each ARGUMENT, from
+#       the archive the chroots come from, as they are made
 #   sbuild.sh mirror
 #       the Debian archive the chroots come from: apt's on this machine
 #
@@ -39,22 +42,31 @@ mirror() {
   apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' | head -n 1
 }
 
-# tarball NAME MMDEBSTRAP-ARGUMENT...: makes $cache/NAME once, under a lock,
-# so that builds side by side that need it make it once between them.
+# system SUITE TARGET MMDEBSTRAP-ARGUMENT...: a system of the suite, made by
+# mmdebstrap from the archive apt uses here. The archive may serve a
+# snapshot of unstable, whose Release file has expired: apt in its systems
+# does not hold that against it.
+system() {
+  suite=$1 target=$2
+  shift 2
+  uri=$(mirror)
+  [ -n "$uri" ] || { echo "apt names no Debian archive (apt-get update?)" >&2; exit 1; }
+  case $suite in sid | unstable) set -- --aptopt='Acquire::Check-Valid-Until "false"' "$@" ;; esac
+  mmdebstrap --quiet "$@" "$suite" "$target" "$uri"
+}
+
+# tarball NAME SUITE MMDEBSTRAP-ARGUMENT...: makes $cache/NAME, a system of
+# the suite, once, under a lock, so that builds side by side that need it
+# make it once between them. mmdebstrap takes the format from the name's
+# ending.
 tarball() {
-  name=$1
-  shift
+  name=$1 suite=$2
+  shift 2
   mkdir -p "$cache"
   (
     flock 9
     if [ ! -s "$cache/$name" ]; then
-      uri=$(mirror)
-      [ -n "$uri" ] || { echo "apt names no Debian archive (apt-get update?)" >&2; exit 1; }
-      # mmdebstrap takes the format from the name's ending. The archive
-      # may serve a snapshot of unstable, whose Release file has expired:
-      # apt in its chroots does not hold that against it.
-      case $name in sid-* | unstable-*) set -- --aptopt='Acquire::Check-Valid-Until "false"' "$@" ;; esac
-      mmdebstrap --quiet "$@" "$cache/part-$name" "$uri" >&2
+      system "$suite" "$cache/part-$name" "$@" >&2
       mv "$cache/part-$name" "$cache/$name"
     fi
   ) 9>"$cache/.$name.lock"
@@ -93,7 +105,7 @@ what=${1:-}
 [ $# -eq 0 ] || shift
 # shellcheck source-path=SCRIPTDIR source=../cmake/lib.sh
 . "$(dirname "$0")/../cmake/lib.sh"
-options tree out suite arch piuparts dsc distribution with-source -- "$@"
+options tree out suite arch piuparts dsc distribution with-source target option -- "$@"
 case $what in
   source)
     tree=$opt_tree out=$opt_out
@@ -115,10 +127,10 @@ case $what in
   chroot)
     suite=$opt_suite arch=$opt_arch
     if [ -n "$opt_piuparts" ]; then
-      tarball "$suite-amd64-i386.piuparts.tgz" --variant=minbase --architectures=amd64,i386 \
-        --include=libc6:i386 "$suite"
+      tarball "$suite-amd64-i386.piuparts.tgz" "$suite" --variant=minbase --architectures=amd64,i386 \
+        --include=libc6:i386
     else
-      tarball "$suite-$arch.tar.zst" --variant=buildd --arch="$arch" "$suite"
+      tarball "$suite-$arch.tar.zst" "$suite" --variant=buildd --arch="$arch"
     fi
     ;;
   binary)
@@ -193,11 +205,19 @@ case $what in
       exit 1
     fi
     ;;
+  system)
+    # One argument a line of opt_option.
+    set -f
+    IFS='
+'
+    # shellcheck disable=SC2086 # split at newlines only
+    system "$opt_suite" "$opt_target" $opt_option
+    ;;
   mirror)
     mirror
     ;;
   *)
-    echo "sbuild.sh: source, chroot, binary or mirror, not $what" >&2
+    echo "sbuild.sh: source, chroot, binary, system or mirror, not $what" >&2
     exit 2
     ;;
 esac
