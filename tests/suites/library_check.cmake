@@ -57,16 +57,11 @@ foreach(row IN LISTS broken_libraries)
   add_library(${target} SHARED ${fixtures}/broken_library.c)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output_name} SOVERSION 0
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/broken/${name})
-  # What the libraries are compiled with, where it keeps their contract.
-  target_compile_options(${target} PRIVATE ${defines} -fno-lto -fno-stack-protector)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    target_compile_options(${target} PRIVATE -march=i686 -mno-mmx -mno-sse -mno-80387 -fcf-protection=none)
-  endif()
-  # What the libraries are linked with; a row's own link flags come last.
-  target_link_options(${target} PRIVATE -nostartfiles -nodefaultlibs LINKER:--version-script=${map}
-    LINKER:--build-id=sha1)
-  target_link_libraries(${target} PRIVATE -Wl,-Bsymbolic -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack
-    -Wl,--no-as-needed c ${link})
+  # Built as the libraries are (client_abi_settings()), then broken: a row's
+  # own link flags come after the libraries' own, and so win.
+  client_abi_settings(${target} ${map})
+  target_compile_options(${target} PRIVATE ${defines})
+  target_link_libraries(${target} PRIVATE ${link})
   set(file $<TARGET_FILE_DIR:${target}>/libbroken.so.0)
   if(name STREQUAL "soname")
     set(file $<TARGET_FILE:${target}>)
