@@ -26,7 +26,7 @@
 #
 # Gives FASTPIX_HOSTCAPS_FREEBSD_PACKAGE and FASTPIX_HOSTCAPS_FREEBSD_DEBUG_PACKAGE,
 # the two files; the target freebsd_packages that writes them; and what it
-# runs, `cmake -DSETTINGS=<settings> [-DOUTPUT=<dir>] -P <script>`:
+# runs, `cmake -DSETTINGS=<settings> -P <script>`:
 # FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS and
 # FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT.
 function(add_freebsd_packages)

@@ -1,4 +1,4 @@
-# cmake -DSETTINGS=<file> [-DOUTPUT=<dir>] -P MakeFreeBSDPackages.cmake
+# cmake -DSETTINGS=<file> -P MakeFreeBSDPackages.cmake
 #
 # Installs the build staged, moves the libraries' debug information into
 # files of their own, and writes both trees as FreeBSD packages (see
@@ -8,17 +8,9 @@
 # the files and scripts, followed by the files under their absolute names,
 # in name order, owned by root:wheel, files 0644 and links 0755, compressed
 # with zstd. Every member and every file's mtime is SourceDateEpoch.cmake's
-# one date, so that the same sources give the same bytes. With OUTPUT, the
-# packages are staged and written there instead of the build directory.
+# one date, so that the same sources give the same bytes.
 cmake_minimum_required(VERSION 3.25)
 include(${SETTINGS})
-if(OUTPUT)
-  set(STAGE ${OUTPUT}/stage)
-  get_filename_component(PACKAGE ${PACKAGE} NAME)
-  get_filename_component(DEBUG_PACKAGE ${DEBUG_PACKAGE} NAME)
-  set(PACKAGE ${OUTPUT}/${PACKAGE})
-  set(DEBUG_PACKAGE ${OUTPUT}/${DEBUG_PACKAGE})
-endif()
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SplitDebug.cmake)
 source_date_epoch(epoch ${CHANGELOG})

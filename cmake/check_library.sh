@@ -5,7 +5,7 @@
 #
 #   check_library.sh --library FILE --soname NAME --export NAME...
 #     --class ELF32|ELF64 --machine TEXT --osabi TEXT --needed NAME
-#     [--import NAME@VERSION]... [--table SYMBOL:SIZE:ALIGNMENT]
+#     [--import NAME@VERSION]...
 #     [--flags "FLAG..."] [--build yes] [--export-list FILE --source FILE...]
 #
 # Without --import the library must import nothing; each import comes from
@@ -20,7 +20,7 @@
 # library does not define is named with the list and the sources.
 # shellcheck source-path=SCRIPTDIR source=lib.sh disable=SC2154 # options() sets each opt_NAME
 . "$(dirname "$0")/lib.sh"
-options library soname export class machine osabi needed import table flags build export-list source -- "$@"
+options library soname export class machine osabi needed import flags build export-list source -- "$@"
 required library soname export class machine osabi needed
 readelf=${READELF:-readelf}
 objdump=${OBJDUMP:-objdump}
@@ -175,28 +175,6 @@ if [ -z "$ifuncs" ]; then
   pass "no ifunc and no IRELATIVE relocation: nothing runs while the library is loaded"
 else
   fail "the loader runs code when it loads the library: [$ifuncs]"
-fi
-
-if [ -n "$opt_table" ]; then
-  # The table: a local object of the exact size in a zero-fill section, aligned as given.
-  IFS=: read -r table_name table_size table_alignment <<END
-$opt_table
-END
-  entry=$("$readelf" -sW -C "$library" | awk -v name="$table_name" '$1 ~ /^[0-9]+:$/ && $NF ~ ("(^|::)" name "$")')
-  if [ -z "$entry" ]; then
-    fail "no symbol $table_name in the symbol table"
-  else
-    read -r _ value size type binding _ section_index _ <<END
-$entry
-END
-    expect "$table_name binding" "LOCAL" "$binding"
-    expect "$table_name type" "OBJECT" "$type"
-    case $size in 0x*) size=$(printf '%d' "$size") ;; esac
-    expect "$table_name size" "$table_size" "$size"
-    section=$(elf_sections "$library" | awk -v ndx="$section_index" '$1 == ndx { print $2 }')
-    expect "$table_name section" ".bss" "$section"
-    expect "$table_name alignment to $table_alignment bytes" "0" "$(( 0x$value % table_alignment ))"
-  fi
 fi
 
 # 32-bit code must run on a processor without MMX, SSE or an x87 unit: every

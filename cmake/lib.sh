@@ -77,15 +77,8 @@ finish() {
 # The words of the input, one list in byte order on one line.
 sorted_words() { tr -s ' \t' '\n' | sed '/^$/d' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'; }
 
-# What readelf ($READELF) says of an ELF file, read in one place:
-#
-# elf_sections FILE: its sections but the null one, a line each:
-#   "index name type address offset size", the numbers in hexadecimal
-elf_sections() {
-  "${READELF:-readelf}" -SW "$1" 2>/dev/null | sed -n 's/^ *\[ *\([0-9]*\)\] */\1 /p' |
-    awk '$1 != "0" { print $1, $2, $3, $4, $5, $6 }'
-}
-# elf_build_id FILE: its GNU build-id, in hexadecimal, or nothing
+# elf_build_id FILE: its GNU build-id, in hexadecimal, or nothing, as
+# readelf ($READELF) reads it
 elf_build_id() { "${READELF:-readelf}" -nW "$1" 2>/dev/null | sed -n 's/.*Build ID: //p'; }
 
 # scratch_dir: a directory of the check's own, removed when it ends.

@@ -5,6 +5,13 @@
 # shellcheck source-path=SCRIPTDIR source=../../cmake/lib.sh
 . "$(dirname "$0")/../../cmake/lib.sh"
 
+# elf_sections FILE: its sections but the null one, a line each:
+#   "index name type address offset size", the numbers in hexadecimal
+elf_sections() {
+  "${READELF:-readelf}" -SW "$1" 2>/dev/null | sed -n 's/^ *\[ *\([0-9]*\)\] */\1 /p' |
+    awk '$1 != "0" { print $1, $2, $3, $4, $5, $6 }'
+}
+
 # elf_exports FILE: the names its dynamic symbol table defines, a line each
 elf_exports() {
   "${READELF:-readelf}" --dyn-syms -W "$1" 2>/dev/null |

@@ -20,8 +20,8 @@ endif()
 # run and passed: their contract, their clients, their pages against their
 # exports, their ABI.
 set(judged)
-foreach(test contract.fastpix contract.hostcaps fastpix_client hostcaps_client ind_table_test
-    interposed_memcpy_test reload_test manual.fastpix manual.hostcaps abi.fastpix abi.hostcaps)
+foreach(test contract.fastpix contract.fastpix.table contract.hostcaps fastpix_client hostcaps_client
+    ind_table_test interposed_memcpy_test reload_test manual.fastpix manual.hostcaps abi.fastpix abi.hostcaps)
   list(APPEND judged --test ${test})
 endforeach()
 list(TRANSFORM qa PREPEND "--qa;" OUTPUT_VARIABLE qa_options)

@@ -26,13 +26,21 @@ add_tool_test(freebsd_package.debug_tree TOOLS BSDTAR
     --list ${expected}/freebsd-debug.files --part debug
     ${library_options} --expected ${expected} --set PREFIX=${relative_prefix} --set LIBDIR=${expected_libdir}
     --set VERSION=${PROJECT_VERSION})
-# The same bytes whatever the umask of the user who makes them.
+# The same bytes whatever the umask of the user who makes them: the build's
+# settings, but staged and written in a directory of the test's own.
 foreach(umask 027 077)
+  set(remade ${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask})
+  get_filename_component(tree_package ${tree_package_FILE} NAME)
+  get_filename_component(debug_package ${debug_package_FILE} NAME)
+  file(CONFIGURE OUTPUT ${remade}.cmake CONTENT "include([==[${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS}]==])
+set(STAGE [==[${remade}/stage]==])
+set(PACKAGE [==[${remade}/${tree_package}]==])
+set(DEBUG_PACKAGE [==[${remade}/${debug_package}]==])
+")
   add_test(NAME freebsd_package.umask_${umask}
-    COMMAND sh ${scripts}/same_under_umask.sh --umask ${umask} --output ${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
+    COMMAND sh ${scripts}/same_under_umask.sh --umask ${umask} --output ${remade}
       --file ${tree_package_FILE} --file ${debug_package_FILE}
-      --command ${CMAKE_COMMAND} --command -DSETTINGS=${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS}
-      --command -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask}
+      --command ${CMAKE_COMMAND} --command -DSETTINGS=${remade}.cmake
       --command -P --command ${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SCRIPT})
 endforeach()
 add_tool_test(freebsd_package.debug_info TOOLS BSDTAR EU_ADDR2LINE READELF
