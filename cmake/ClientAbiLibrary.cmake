@@ -129,10 +129,8 @@ endif()
 
 # Directories an install creates are 0755 whatever the umask, as packages
 # have them: after every other install rule of this project.
-function(install_directory_modes)
-  install(SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/InstallDirectoryModes.cmake ALL_COMPONENTS)
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install_directory_modes)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL
+  install SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallDirectoryModes.cmake ALL_COMPONENTS)
 
 function(add_client_abi_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "IMPORTS_MEMCPY" "EXPORT_MAP;PUBLIC_HEADER;MANUAL;DESCRIPTION" "SOURCES")
