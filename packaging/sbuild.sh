@@ -156,12 +156,14 @@ case $what in
     # testbed is an unshare container of the suite's chroot, which has no
     # apt lists until updated (-U); piuparts needs root, and its base
     # system, made once, is amd64 with i386 added.
+    piuparts=--no-run-piuparts
     {
       # shellcheck disable=SC2016 # perl's variables, not the shell's
       printf '%s\n' '$lintian_require_success = 1;' '$autopkgtest_require_success = 1;' \
         '$piuparts_require_success = 1;'
       perl_list autopkgtest_opts -U -- unshare --arch "$arch" --release "$suite" --tarball "$tarball"
       if [ "$(id -u)" = 0 ]; then
+        piuparts=--run-piuparts
         # As root already: piuparts runs without sudo, but with a PATH that
         # has chroot and the other programs in sbin, since sbuild passes it
         # none. Debian 13's debconf leaves its own scratch directory after
@@ -173,8 +175,6 @@ case $what in
       fi
       echo '1;'
     } >"$config"
-    piuparts=--no-run-piuparts
-    if [ "$(id -u)" = 0 ]; then piuparts=--run-piuparts; fi
     # lintian runs in the chroot: the suite's own. One source package serves
     # every suite, whose lintians disagree on a few tags, and overrides each
     # suite's own (debian/*lintian-overrides): in each suite the others'
