@@ -15,7 +15,6 @@
 #   find_tools(<variable>... [REQUIRED])  finds the rows' programs
 #   tool_row(<variable> <program variable> <package variable>)
 #       this host's program and package of a row
-#   FASTPIX_HOSTCAPS_TOOLS                 the table, five words a row
 #   FASTPIX_HOSTCAPS_TOOL_VARIABLES        the first column
 #   FASTPIX_HOSTCAPS_TOOL_HOST             Debian or FreeBSD, whose columns count
 #   FASTPIX_HOSTCAPS_DEBIAN_TOOL_PACKAGES  the Debian packages of every row
