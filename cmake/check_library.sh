@@ -52,8 +52,7 @@ broken() {
   fi
 }
 
-"$readelf" -h "$library" >/dev/null 2>&1 || { echo "FAIL: $library is not an ELF file"; exit 1; }
-header=$("$readelf" -hW "$library")
+header=$("$readelf" -hW "$library" 2>/dev/null) || { echo "FAIL: $library is not an ELF file"; exit 1; }
 dynamic=$("$readelf" -dW "$library")
 segments=$("$readelf" -lW "$library")
 versions=$("$readelf" -VW "$library")
