@@ -28,10 +28,10 @@ add_tool_test(freebsd_package.debug_tree TOOLS BSDTAR
     --set VERSION=${PROJECT_VERSION})
 # The same bytes whatever the umask of the user who makes them: the build's
 # settings, but staged and written in a directory of the test's own.
+get_filename_component(tree_package ${tree_package_FILE} NAME)
+get_filename_component(debug_package ${debug_package_FILE} NAME)
 foreach(umask 027 077)
   set(remade ${CMAKE_CURRENT_BINARY_DIR}/packages-umask-${umask})
-  get_filename_component(tree_package ${tree_package_FILE} NAME)
-  get_filename_component(debug_package ${debug_package_FILE} NAME)
   file(CONFIGURE OUTPUT ${remade}.cmake CONTENT "include([==[${FASTPIX_HOSTCAPS_FREEBSD_PACKAGES_SETTINGS}]==])
 set(STAGE [==[${remade}/stage]==])
 set(PACKAGE [==[${remade}/${tree_package}]==])
