@@ -128,7 +128,9 @@ else()
 endif()
 
 # Directories an install creates are 0755 whatever the umask, as packages
-# have them: after every other install rule of this project.
+# have them: after every other install rule of this project. The deferred
+# call reads its arguments when it runs, at the end of the project's top
+# directory, where PROJECT_SOURCE_DIR is still this project's.
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL
   install SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallDirectoryModes.cmake ALL_COMPONENTS)
 
